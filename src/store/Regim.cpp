@@ -1,0 +1,106 @@
+#include "store/Regim.h"
+
+#include "store/Structure.h"
+
+namespace zeb {
+namespace {
+
+constexpr auto kSelectRegim =
+    "SELECT idTest, TestName, opt02, opt03, opt05, opt06, opt07, opt08, opt09, opt10, "
+    "opt14, ShkalaLevel, meraZachet, OrderNodes, IMT FROM Regim ";
+
+using Flags = std::array<bool, 3>;
+
+/// An empty text counts as Null, which is what the converter makes of it.
+Flags flagsOf(const QString& text)
+{
+    if (text.isEmpty())
+        return {true, true, true};
+    return {text.mid(0, 1) == "1", text.mid(1, 1) == "1", text.mid(2, 1) == "1"};
+}
+
+QString flagsText(const Flags& flags)
+{
+    QString text;
+    for (const bool flag : flags)
+        text += flag ? u'1' : u'0';
+    return text;
+}
+
+template <typename Code>
+void readCode(Code& code, int stored, Code last)
+{
+    if (stored >= 1 && stored <= static_cast<int>(last))
+        code = static_cast<Code>(stored);
+}
+
+Regim regimOf(const Bank& bank, const db::Row& row)
+{
+    Regim regim;
+    regim.idTest = row.integer(0);
+    regim.TestName = bank.ReadField(row, 1);
+    regim.controlModes = flagsOf(bank.ReadField(row, 2));
+    readCode(regim.algorithm, row.integer(3), Algorithm::Attestation);
+    readCode(regim.timeMode, row.integer(4), TimeMode::TesteeChooses);
+    regim.minutes = row.single(5);
+    readCode(regim.verdicts, row.integer(6), Display::TesteeChooses);
+    readCode(regim.timer, row.integer(7), Display::TesteeChooses);
+    readCode(regim.counter, row.integer(8), Display::TesteeChooses);
+    const Flags shown = flagsOf(bank.ReadField(row, 9));
+    regim.ocenka = {shown[0], shown[1], shown[2]};
+    readCode(regim.rezultAlg, row.integer(10), RezultAlg::WithDifficulty);
+    if (!row.isNull(11))
+        regim.ShkalaLevel = bank.ReadField(row, 11);
+    if (!row.isNull(12))
+        regim.meraZachet = row.integer(12);
+    regim.OrderNodes = row.boolean(13, true);
+    regim.IMT = row.boolean(14);
+    return regim;
+}
+
+} // namespace
+
+std::vector<Regim> readRegims(const Bank& bank)
+{
+    std::vector<Regim> regims;
+    for (const db::Row& row : bank.database().query(QString(kSelectRegim) + "ORDER BY idTest"))
+        regims.push_back(regimOf(bank, row));
+    return regims;
+}
+
+std::optional<Regim> readRegim(const Bank& bank, TestId id)
+{
+    db::Statement row = bank.database().query(QString(kSelectRegim) + "WHERE idTest = ?", id);
+    return row.next() ? std::optional(regimOf(bank, row)) : std::nullopt;
+}
+
+Fields regimFields(const Regim& regim)
+{
+    return {{"TestName", regim.TestName},
+            {"opt02", flagsText(regim.controlModes)},
+            {"opt03", regim.algorithm},
+            {"opt05", regim.timeMode},
+            {"opt06", regim.minutes},
+            {"opt07", regim.verdicts},
+            {"opt08", regim.timer},
+            {"opt09", regim.counter},
+            {"opt10", flagsText({regim.ocenka.zachet, regim.ocenka.mark, regim.ocenka.rating})},
+            {"opt14", regim.rezultAlg},
+            {"ShkalaLevel", regim.ShkalaLevel},
+            {"meraZachet", regim.meraZachet},
+            {"OrderNodes", regim.OrderNodes},
+            {"IMT", regim.IMT}};
+}
+
+std::vector<TestNode> readTreeTest(const Bank& bank, TestId id)
+{
+    std::vector<TestNode> nodes;
+    for (
+        const db::Row& row : bank.database().query(
+            "SELECT id1, id2, id3, procent, NodesOrder FROM TreeTest WHERE idTest = ? ORDER BY NodesOrder, id",
+            id))
+        nodes.push_back({readNodeId(row, 0), row.integer(3), row.integer(4)});
+    return nodes;
+}
+
+} // namespace zeb

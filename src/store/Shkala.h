@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace zeb {
+
+/// One band of a grading scale.
+struct Grade {
+    QString mark;
+    QString name;
+    float share = 0; ///< the band's upper bound, as a share of the attainable result
+
+    bool operator==(const Grade&) const = default;
+};
+
+/// A grading scale, lowest grade first.
+using Shkala = std::vector<Grade>;
+
+/// Reads groups of "mark#name#share#". A blank text gives the built-in scale; a text that ends in the
+/// middle of a group gives the complete groups before it.
+Shkala ParseShkala(const QString& text);
+
+/// Whether the text consists of complete groups only.
+bool hasEvenFields(const QString& text);
+
+/// The text that ParseShkala reads. A share is cut, not rounded, to four characters.
+QString BuildShkala(const Shkala& scale);
+
+} // namespace zeb
