@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace zeb::test {
@@ -128,7 +129,7 @@ bool User::eventFilter(QObject* object, QEvent* event)
         next = {{}, dismiss};
     }
     if (next->action)
-        actWhenIdle(window, *next);
+        actWhenIdle(window, *next, QThread::currentThread()->loopLevel() + 1);
     return false;
 }
 
@@ -144,7 +145,7 @@ std::optional<User::Expectation> User::takeNext()
     return std::nullopt;
 }
 
-void User::actWhenIdle(const QPointer<QWidget>& window, const Expectation& expectation)
+void User::actWhenIdle(const QPointer<QWidget>& window, const Expectation& expectation, int loopLevel)
 {
     QTimer::singleShot(1, Qt::PreciseTimer, this, [=, this] {
         if (window) // its first activation is a posted call, which a timer can overtake
@@ -153,8 +154,8 @@ void User::actWhenIdle(const QPointer<QWidget>& window, const Expectation& expec
             EXPECT_EQ(expectation.name, "") << "closed before the user could act";
             return;
         }
-        if (QApplication::activeModalWidget() != window || QApplication::overrideCursor())
-            return actWhenIdle(window, expectation);
+        if (QApplication::activeModalWidget() != window || QThread::currentThread()->loopLevel() > loopLevel)
+            return actWhenIdle(window, expectation, loopLevel);
 
         m_scripts.emplace_back();
         try {

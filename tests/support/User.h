@@ -53,7 +53,9 @@ private:
     };
 
     std::optional<Expectation> takeNext();
-    void actWhenIdle(const QPointer<QWidget>& window, const Expectation& expectation);
+    /// `loopLevel` is that of the window's own event loop: in a deeper one, a command of its is still
+    /// running.
+    void actWhenIdle(const QPointer<QWidget>& window, const Expectation& expectation, int loopLevel);
 
     std::vector<std::deque<Expectation>> m_scripts{
         1}; ///< one for each action that is running, and the test's
