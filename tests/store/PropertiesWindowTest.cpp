@@ -53,6 +53,7 @@ TEST(NewBank, NeverTouchesAnExistingFile)
     User user;
     user.expectWindow("YQ_CreateNTZ");
     user.expectFileDialog(existing.path());
+    user.expectMessage("bank.zeb", QMessageBox::Yes);
     user.expectCoded(ui::Coded::DuplicateName);
     EXPECT_FALSE(YQ_CreateNTZ::create(nullptr));
 

@@ -178,8 +178,8 @@ void YQ_CreateNTZ::LoadNtzProperties()
 
 void YQ_CreateNTZ::askForFile()
 {
-    const auto chosen =
-        AskFileName(this, {FileRequest::SaveAs, "Создание нового Накопителя ТЗ", {"Накопители ТЗ(*.zeb)"}});
+    const auto chosen = AskFileName(
+        this, {FileRequest::SaveAs, "Создание нового Накопителя ТЗ", {"Накопители ТЗ(*.zeb)"}, {}, true});
     if (!chosen)
         return reject();
     const QString path = withExtensionOf(FileKind::Bank, *chosen);

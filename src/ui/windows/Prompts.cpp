@@ -93,7 +93,7 @@ std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request)
     } else {
         static const QRegularExpression extension(R"(\*\.(\w+))");
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
         dialog.setDefaultSuffix(extension.match(request.filters.value(0)).captured(1));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

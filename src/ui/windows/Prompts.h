@@ -36,10 +36,11 @@ struct FileRequest {
     Mode mode;
     QString title;
     QStringList filters; ///< "Накопители ТЗ (*.zeb)"; a saved name without extension gets the first one's
-    QString start; ///< a folder, or the path of the file to propose
+    QString start;                ///< a folder, or the path of the file to propose
+    bool overwritePrompt = false; ///< the dialog itself asks about an existing file
 };
 
-/// The file dialog. It does not ask about overwriting: what an existing file means is the caller's rule.
+/// The file dialog.
 std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request);
 
 } // namespace zeb::ui

@@ -1,0 +1,100 @@
+#include "shell/windows/BasedWindow.h"
+
+#include "shell/windows/ZEB_About.h"
+#include "ui/Twips.h"
+#include "ui/windows/Background.h"
+#include "ui/windows/Command.h"
+#include "ui/windows/Controls.h"
+
+#include <QStatusBar>
+
+namespace zeb {
+namespace {
+
+class Banner : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override { ui::PaintFormBackground(*this, ui::Background::Banner); }
+};
+
+} // namespace
+
+BasedWindow::BasedWindow()
+    : m_banks(this),
+      m_menu(*this, {.run = [this](MainCommand command) { run([&] { dispatch(command); }); },
+                     .openRecent = [this](int slot) { run([&] { m_banks.open(m_banks.recent()[slot]); }); }}),
+      m_status(ui::label("SimpleText"))
+{
+    setObjectName("BasedWindow");
+    setWindowTitle("Конструктор Тестов Орвента ZEB");
+    resize(ui::pixels(10488, 6456).expandedTo(sizeHint()));
+    setCentralWidget(new Banner);
+
+    statusBar()->setObjectName("sbrstatus");
+    m_status->setSizePolicy(QSizePolicy::Ignored,
+                            QSizePolicy::Preferred); // a long path must not widen the window
+    statusBar()->addPermanentWidget(m_status, 1);
+    refresh();
+}
+
+void BasedWindow::closeEvent(QCloseEvent* event)
+{
+    m_banks.ExitProgram();
+    QMainWindow::closeEvent(event);
+}
+
+void BasedWindow::run(const std::function<void()>& command)
+{
+    ui::runCommand(this, command);
+    refresh();
+}
+
+void BasedWindow::dispatch(MainCommand command)
+{
+    // The commands that use it are enabled only while a bank is open.
+    [[maybe_unused]] Bank* bank = m_banks.bank();
+
+    using enum MainCommand;
+    switch (command) {
+    case New: m_banks.create(); break;
+    case Open: m_banks.open(); break;
+    case SaveAs: m_banks.saveAs(); break;
+    case Compact: m_banks.compact(); break;
+    case Exit: close(); break;
+
+    case Structure: break;
+
+    case ObjectLibrary: break;
+
+    case NewItem: break;
+
+    case DefaultDesign: break;
+
+    case ItemList: break;
+
+    case MoveItems: break;
+
+    case Transfer: break;
+
+    case Characteristics: break;
+
+    case Integrity: m_banks.checkIntegrity(); break;
+
+    case Generator: break;
+    case DefaultScale: break;
+    case Testing: break;
+
+    case Help: break;
+    case About: ZEB_About(this).exec(); break;
+    }
+}
+
+void BasedWindow::refresh()
+{
+    using State = MainMenu::State;
+    const Bank* bank = m_banks.bank();
+    m_menu.RefreshMainMenu(!bank ? State::NoBank : bank->isTestFile() ? State::TestFile : State::Bank);
+    m_menu.RefreshRecentMenu(m_banks.recent());
+    m_status->setText(bank ? bank->CurrentNtzName + "(" + bank->CurrentNtzPath() + ")" : "");
+}
+
+} // namespace zeb

@@ -1,0 +1,183 @@
+#include "store/Alignment.h"
+
+#include "base/Failure.h"
+#include "base/Text.h"
+#include "base/Version.h"
+#include "store/Identity.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace zeb {
+namespace {
+
+using db::quoted;
+
+constexpr int kReferenceNames = 999;
+
+struct Column {
+    QString name;
+    QString type; ///< with the checks that go with it, as SQL
+    bool isCounter = false;
+
+    QString sql() const
+    {
+        return quoted(name) + " " + (isCounter ? "INTEGER PRIMARY KEY AUTOINCREMENT" : type);
+    }
+};
+using Columns = std::vector<Column>;
+
+/// Put together from what is recognised in the file, whose own SQL is never run.
+Columns columnsOf(const db::Database& database, const QString& table)
+{
+    db::Statement definition = database.query(
+        "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE", table);
+    const QString sql = definition.next() ? definition.text(0) : QString();
+
+    static const QRegularExpression simpleType(R"(\A[A-Za-z]*(\(\d+\))?\z)");
+    Columns columns;
+    for (const db::Row& row :
+         database.query("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid", table)) {
+        Column column{row.text(0), row.text(1),
+                      row.boolean(2) && sql.contains("AUTOINCREMENT", Qt::CaseInsensitive)};
+        if (!simpleType.match(column.type).hasMatch())
+            column.type = quoted(column.type);
+        const QRegularExpression check(QString(R"( CHECK \((%1 <> ''|length\(%1\) <= \d+)\))")
+                                           .arg(QRegularExpression::escape(quoted(column.name))));
+        for (const QRegularExpressionMatch& match : check.globalMatch(sql))
+            column.type += match.captured();
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+QStringList indexesOf(const db::Database& database, const QString& table)
+{
+    QStringList names;
+    for (const db::Row& row :
+         database.query("SELECT name FROM pragma_index_list(?) WHERE origin = 'c'", table))
+        names << row.text(0);
+    return names;
+}
+
+/// A key or a unique index cannot be had while the rows hold duplicates. The table then goes without it.
+bool unlessRowsRefuse(db::Database& database, const std::function<void()>& change)
+{
+    db::Transaction step(database);
+    try {
+        change();
+    } catch (const Failure& failure) {
+        if (failure.number() != ErrorNumber::Duplicate && failure.number() != ErrorNumber::ValueRefused)
+            throw;
+        return false;
+    }
+    step.commit();
+    return true;
+}
+
+void create(db::Database& database, const QString& table, const Columns& columns)
+{
+    QStringList definitions;
+    for (const Column& column : columns)
+        definitions << column.sql();
+    database.execute("CREATE TABLE " + quoted(table) + " (\n  " + definitions.join(",\n  ") + "\n)");
+}
+
+/// SQLite cannot move a column, so the rows go into a new table.
+void rebuild(db::Database& database, const QString& table, const Columns& columns, const QStringList& kept)
+{
+    const QString old = "~" + table;
+    database.execute("ALTER TABLE " + quoted(table) + " RENAME TO " + quoted(old));
+    create(database, table, columns);
+    if (std::ranges::any_of(columns, &Column::isCounter))
+        database.execute("UPDATE sqlite_sequence SET name = ? WHERE name = ?", table, old);
+    if (!kept.isEmpty()) {
+        database.execute(QString("INSERT INTO %1 (%2) SELECT %2 FROM %3 NOT INDEXED")
+                             .arg(quoted(table), kept.join(", "), quoted(old)));
+    }
+    database.execute("DROP TABLE " + quoted(old));
+}
+
+void alignColumns(db::Database& database, const QString& table, const Columns& reference)
+{
+    const Columns present = columnsOf(database, table);
+    if (present.empty())
+        return create(database, table, reference);
+
+    Columns wanted = reference;
+    QStringList kept;
+    for (Column& column : wanted) {
+        const auto same =
+            std::ranges::find_if(present, [&](const Column& c) { return sameName(c.name, column.name); });
+        if (same != present.end()) {
+            column.type = same->type;
+            kept << quoted(column.name);
+        }
+    }
+
+    const auto apply = [&] {
+        if (!std::ranges::equal(present, wanted, {}, &Column::sql, &Column::sql))
+            rebuild(database, table, wanted, kept);
+    };
+    if (unlessRowsRefuse(database, apply))
+        return;
+    for (Column& column : wanted)
+        column.isCounter = false;
+    apply();
+}
+
+void alignIndexes(db::Database& database, const QString& table, const db::Database& reference)
+{
+    const QStringList present = indexesOf(database, table);
+    const QStringList wanted = indexesOf(reference, table);
+    for (const QString& index : present) {
+        if (!wanted.contains(index))
+            database.execute("DROP INDEX " + quoted(index));
+    }
+    for (const db::Row& index : reference.query(
+             "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = ?", table)) {
+        if (!present.contains(index.text(0)))
+            unlessRowsRefuse(database, [&] { database.execute(index.text(1)); });
+    }
+}
+
+/// Creates an empty file under a free name: in the working directory, or else in the temporary folder.
+QString claimReferenceFile()
+{
+    for (const QDir& folder : {QDir::current(), QDir::temp()}) {
+        for (int n = 1; n <= kReferenceNames; ++n) {
+            QFile file(folder.absoluteFilePath(QString("~Temp%1.tmp").arg(n)));
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                return file.fileName();
+        }
+    }
+    throw Failure(ErrorNumber::FileAccess, "Не удалось создать временный файл.");
+}
+
+} // namespace
+
+void UpdateNtzStructure(Bank& bank)
+{
+    const QString referencePath = claimReferenceFile();
+    const auto removeReference = qScopeGuard([&] { QFile::remove(referencePath); });
+    db::Database reference(referencePath);
+    const db::Transaction neverCommitted(reference); // the tables are only looked at
+    for (const TableDef& table : bankSchema())
+        createTable(reference, table);
+
+    db::Database& database = bank.database();
+    database.execute("PRAGMA legacy_alter_table = ON"); // a renaming is not to look into foreign views
+    db::Transaction transaction(database);
+    for (const QString& table : reference.tableNames()) {
+        alignColumns(database, table, columnsOf(reference, table));
+        alignIndexes(database, table, reference);
+    }
+    if (database.query("SELECT 1 FROM RGBT").next())
+        updateIdentity(bank, {{"USDB", programVersion()}});
+    transaction.commit();
+}
+
+} // namespace zeb

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/Bank.h"
+
+#include <QDateTime>
+
+namespace zeb {
+
+/// Aligns the bank with the schema, looks for items that have lost their content, answers or objects,
+/// rounds `mera2` and removes stale object links. Returns a line "{{id}} finding" for each violation.
+/// What cannot be written is skipped; throws when the items cannot be read.
+QStringList CheckNtzIntegrity(Bank& bank);
+
+/// Appends the findings under a heading to "CheckZEB.txt" beside the program. Returns that file's path.
+QString WriteCheckReport(const QString& bankPath, const QStringList& findings, const QDateTime& now);
+
+} // namespace zeb
