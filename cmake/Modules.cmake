@@ -33,6 +33,8 @@ function(zeb_module folder)
     target_include_directories(${target} PUBLIC ${root})
     target_link_libraries(${target} PUBLIC ${ARG_USES})
     set_target_properties(${target} PROPERTIES AUTOMOC ON ZEB_VISIBLE_FOLDERS "${visible}")
+    # AUTOMOC watches only the files that it has seen: make it look again, or it misses a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # zeb_program(<name> <folder>): the program build/bin/<name>, from src/<folder>/main.cpp and that
