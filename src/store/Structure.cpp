@@ -27,7 +27,7 @@ void adoptChildren(StructureNode& parent, NodesByParent& nodes, NodeOrder order)
     if (!children)
         return;
     parent.children = std::move(children.mapped());
-    if (order == NodeOrder::ByName)
+    if (order == NodeOrder::ByName || (order == NodeOrder::FirstLevelByName && parent.id.level() == 0))
         sortByName(parent.children, &StructureNode::name);
     for (StructureNode& child : parent.children)
         adoptChildren(child, nodes, order);
@@ -61,7 +61,7 @@ std::vector<const StructureNode*> Structure::inTreeOrder() const
     return nodes;
 }
 
-Structure readStructure(const Bank& bank, NodeOrder order)
+Structure readStructure(const Bank& bank, NodeOrder order, NodeLevels levels)
 {
     const Identity identity = readIdentity(bank);
     Structure structure{.levelNames = identity.levels, .root = {{}, identity.NTZname, identity.comment, {}}};
@@ -69,7 +69,8 @@ Structure readStructure(const Bank& bank, NodeOrder order)
         ++structure.depth;
 
     NodesByParent nodes;
-    for (int level = 1; level <= std::max(structure.depth, 1); ++level)
+    const int lastLevel = levels == NodeLevels::All ? kLevelCount : std::max(structure.depth, 1);
+    for (int level = 1; level <= lastLevel; ++level)
         readLevel(bank, level, nodes);
     adoptChildren(structure.root, nodes, order);
     return structure;

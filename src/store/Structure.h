@@ -25,10 +25,16 @@ struct Structure {
     std::vector<const StructureNode*> inTreeOrder() const;
 };
 
-enum class NodeOrder { ByName, AsStored };
+enum class NodeOrder { ByName, FirstLevelByName, AsStored };
 
-/// Level 1 is read whatever the depth, levels 2 and 3 only within it. A row without its parent is left out.
-Structure readStructure(const Bank& bank, NodeOrder order = NodeOrder::ByName);
+enum class NodeLevels {
+    WithinDepth, ///< level 1 whatever the depth, levels 2 and 3 only within it
+    All,
+};
+
+/// A row without its parent is left out.
+Structure readStructure(const Bank& bank, NodeOrder order = NodeOrder::ByName,
+                        NodeLevels levels = NodeLevels::WithinDepth);
 
 /// Three neighbouring columns `id1`, `id2`, `id3`; a Null is 0.
 NodeId readNodeId(const db::Row& row, int firstColumn);

@@ -1,0 +1,24 @@
+#include "store/ItemTree.h"
+
+namespace zeb {
+namespace {
+
+std::optional<float> measure(const db::Row& row, int column)
+{
+    return row.isNull(column) ? std::nullopt : std::optional(row.single(column));
+}
+
+} // namespace
+
+ItemTree readItemTree(const Bank& bank)
+{
+    ItemTree tree{readStructure(bank, NodeOrder::AsStored, NodeLevels::All), {}};
+    for (const db::Row& row : bank.database().query(
+             "SELECT id1, id2, id3, nameTZ, idTZ, tipTZ, mera2, mera3 FROM TestZad ORDER BY idTZ")) {
+        tree.items[readNodeId(row, 0)].push_back(
+            {bank.ReadField(row, 3), row.integer(4), row.integer(5), measure(row, 6), measure(row, 7)});
+    }
+    return tree;
+}
+
+} // namespace zeb
