@@ -1,13 +1,12 @@
 #include "support/TestBank.h"
 
 #include "base/Version.h"
+#include "objects/ObjectPicture.h"
 #include "store/ItemForm.h"
 #include "store/Items.h"
 #include "store/Properties.h"
 #include "ui/Twips.h"
 
-#include <QBuffer>
-#include <QCborMap>
 #include <QCryptographicHash>
 #include <QImage>
 
@@ -152,17 +151,12 @@ QString TestBank::addPicture(const QColor& color, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
-    QBuffer png;
-    image.save(&png, "PNG");
+    const QSize twips = size * ui::kTwipsPerPixel;
+    const QByteArray png = encodePng(image, twips);
     if (bank().KoderFlag())
-        return QString::number(bank().insert("Image", {{"image", png.data()}}));
-
-    const QCborMap object{{"type", "image/png"},
-                          {"width", ui::twips(size.width())},
-                          {"height", ui::twips(size.height())},
-                          {"data", png.data()}};
+        return QString::number(bank().insert("Image", {{"image", png}}));
     return QString::number(
-        bank().insert("OLE", {{"NoTemp", false}, {"object", object.toCborValue().toCbor()}}));
+        bank().insert("OLE", {{"NoTemp", false}, {"object", encodeObject({"image/png", twips, png})}}));
 }
 
 TestId TestBank::addTest(const Regim& regim, const std::vector<TestNode>& nodes)
