@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace zeb {
 namespace {
@@ -185,6 +186,16 @@ LayoutRects storedRects(const Item& item, const WorkArea& area)
     return rects;
 }
 
+LayoutRects rescaled(const LayoutRects& rects, const WorkArea& from, const WorkArea& to)
+{
+    const double x = from.width > 0 ? to.width / from.width : 1;
+    const double y = from.height > 0 ? to.height / from.height : 1;
+    const auto scale = [&](const QRectF& rect) {
+        return QRectF(rect.left() * x, rect.top() * y, rect.width() * x, rect.height() * y);
+    };
+    return {scale(rects.sodergRect), {scale(rects.elementRect[0]), scale(rects.elementRect[1])}};
+}
+
 std::vector<Place> placeElements(const Item& item, const LayoutRects& rects, const Shema& shema,
                                  const WorkArea& area)
 {
@@ -210,6 +221,21 @@ std::vector<Place> placeElements(const Item& item, const LayoutRects& rects, con
     for (int index = 0; index < count; ++index)
         places.push_back(grid.at(index, index));
     return places;
+}
+
+std::vector<Place> rearranged(const std::vector<Place>& places, const std::vector<int>& numbers)
+{
+    std::vector<int> ascending(places.size());
+    std::iota(ascending.begin(), ascending.end(), 1);
+    if (!std::ranges::is_permutation(numbers, ascending))
+        return places;
+
+    std::vector<Place> moved;
+    for (const Place& place : places) {
+        moved.push_back(places[numbers[place.index] - 1]);
+        moved.back().index = place.index;
+    }
+    return moved;
 }
 
 } // namespace zeb

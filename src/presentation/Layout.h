@@ -38,6 +38,9 @@ LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& a
 /// The blocks of the item's stored geometry. One that cannot be drawn is replaced by its default.
 LayoutRects storedRects(const Item& item, const WorkArea& area);
 
+/// The same blocks in a work area of another size.
+LayoutRects rescaled(const LayoutRects& rects, const WorkArea& from, const WorkArea& to);
+
 /// The place of one option or element.
 struct Place {
     int index = 0;  ///< as Elements.h counts them
@@ -52,5 +55,9 @@ struct Place {
 /// shrink to fit the area. The missing side of a pair and an index from kMaxElements on have none.
 std::vector<Place> placeElements(const Item& item, const LayoutRects& rects, const Shema& shema,
                                  const WorkArea& area);
+
+/// The places of an ordering item with each element at the place that its number, from 1, names. Unchanged
+/// unless the numbers give every element a place of its own.
+std::vector<Place> rearranged(const std::vector<Place>& places, const std::vector<int>& numbers);
 
 } // namespace zeb

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "store/DisplayOptions.h"
+
+#include <QLabel>
+
+namespace zeb {
+
+/// A text of an item. It is plain, wraps within a word that is wider than the label, and can be set in a
+/// smaller size than its style asks for, so that it does not run into its neighbours.
+class ItemLabel : public QLabel {
+public:
+    ItemLabel(const QString& name, QWidget* parent);
+
+    /// The font, the colours and the border.
+    void applyStyle(const StyleGroup& style);
+
+    /// The largest size in points, up to the style's, at which the text fits the room and is still legible.
+    int fittingPoints(QSize room) const;
+    void setPoints(int points);
+
+    /// The height of the text at a width, but no more than the room's.
+    int heightWithin(QSize room) const;
+
+    /// Fits the size of the font, and the label's height, to the text within the room.
+    void fitInto(const QRect& room);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int textHeight(const QFont& font, QSize room, QPainter* painter = nullptr) const;
+
+    StyleGroup m_style;
+};
+
+} // namespace zeb
