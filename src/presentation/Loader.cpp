@@ -18,11 +18,6 @@ void requireValues(const db::Row& row, std::initializer_list<int> columns)
         require(!row.isNull(column));
 }
 
-Block readBlock(const db::Row& row, int first)
-{
-    return {row.single(first), row.single(first + 1), row.single(first + 2), row.single(first + 3)};
-}
-
 class ItemReader {
 public:
     ItemReader(const Bank& bank, ItemId id) : m_bank(bank) { m_item.idTZ = id; }
@@ -151,6 +146,11 @@ private:
 };
 
 } // namespace
+
+Block readBlock(const db::Row& row, int first)
+{
+    return {row.single(first), row.single(first + 1), row.single(first + 2), row.single(first + 3)};
+}
 
 std::optional<Item> LoadTZ(const Bank& bank, ItemId id)
 {

@@ -12,4 +12,7 @@ std::optional<Item> LoadTZ(const Bank& bank, ItemId id);
 /// The item's own display options, or else the bank's; nothing when it has neither.
 std::optional<DisplayOptions> LoadTZOptions(const Bank& bank, ItemId id);
 
+/// Left, top, width and height from four columns that begin at `first`; a Null is 0.
+Block readBlock(const db::Row& row, int first);
+
 } // namespace zeb

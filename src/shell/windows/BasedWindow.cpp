@@ -1,5 +1,6 @@
 #include "shell/windows/BasedWindow.h"
 
+#include "authoring/windows/YQ_DizainTZ.h"
 #include "shell/windows/ZEB_About.h"
 #include "ui/Twips.h"
 #include "ui/windows/Background.h"
@@ -67,7 +68,7 @@ void BasedWindow::dispatch(MainCommand command)
 
     case NewItem: break;
 
-    case DefaultDesign: break;
+    case DefaultDesign: YQ_DizainTZ::editDefaults(this, *bank); break;
 
     case ItemList: break;
 
