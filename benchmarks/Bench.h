@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 // A row of the table that ./bench prints:
@@ -41,6 +42,9 @@ private:
     double m_seconds = 0;
     double m_peakMegabytes = 0;
 };
+
+/// For an operation of which only the memory or the growth is of interest.
+constexpr double kNoBudget = std::numeric_limits<double>::infinity();
 
 struct Operation {
     using Body = std::function<void(Run&)>;

@@ -5,6 +5,11 @@
 #include <limits>
 
 namespace zeb {
+namespace {
+
+constexpr QLatin1String kListed(" IN (SELECT value FROM json_each(?))");
+
+} // namespace
 
 ItemId nextItemId(const Bank& bank)
 {
@@ -26,18 +31,21 @@ std::optional<int> SetCurrentTZ(Bank& bank, ItemId id)
     return tipTZ;
 }
 
-void EraseTZ(Bank& bank, std::span<const ItemId> ids)
+void eraseItemRows(Bank& bank, std::span<const ItemId> ids)
 {
     db::Database& database = bank.database();
     const QString list = idList(ids);
-    const QString listed = " IN (SELECT value FROM json_each(?))";
-
-    db::Transaction transaction(database);
-    database.execute("DELETE FROM TestZad WHERE idTZ" + listed, list);
+    database.execute("DELETE FROM TestZad WHERE idTZ" + kListed, list);
     for (const char* table : kItemDetailTables)
-        database.execute("DELETE FROM " + db::quoted(table) + " WHERE idTZ" + listed, list);
-    database.execute("DELETE FROM ZEBoptions WHERE idtz <> ? AND idtz" + listed, kDefaultOptionsId, list);
-    database.execute("DELETE FROM OLELink WHERE field02" + listed, list);
+        database.execute("DELETE FROM " + db::quoted(table) + " WHERE idTZ" + kListed, list);
+    database.execute("DELETE FROM ZEBoptions WHERE idtz <> ? AND idtz" + kListed, kDefaultOptionsId, list);
+}
+
+void EraseTZ(Bank& bank, std::span<const ItemId> ids)
+{
+    db::Transaction transaction(bank.database());
+    eraseItemRows(bank, ids);
+    bank.database().execute("DELETE FROM OLELink WHERE field02" + kListed, idList(ids));
     transaction.commit();
 }
 

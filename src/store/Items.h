@@ -22,6 +22,9 @@ std::optional<int> SetCurrentTZ(Bank& bank, ItemId id);
 void EraseTZ(Bank& bank, std::span<const ItemId> ids);
 void EraseTZ(Bank& bank, ItemId id);
 
+/// The same but for the links, and within the caller's transaction.
+void eraseItemRows(Bank& bank, std::span<const ItemId> ids);
+
 /// Ids as one parameter, for `... IN (SELECT value FROM json_each(?))`.
 QString idList(std::span<const int> ids);
 

@@ -124,12 +124,17 @@ const Definition& named(const std::vector<Definition>& definitions, QStringView 
     throw Failure(ErrorNumber::BadQuery, "В структуре Накопителя нет имени " + name.toString() + ".");
 }
 
+QString nonEmptyCheck(const QString& column)
+{
+    return " CHECK (" + db::quoted(column) + " <> '')";
+}
+
 QString columnSql(const FieldDef& field)
 {
     const QString name = db::quoted(field.name);
     QString sql = name + " " + declaredType(field);
     if (!field.allowsEmpty)
-        sql += " CHECK (" + name + " <> '')";
+        sql += nonEmptyCheck(field.name);
     if (field.size > 0)
         sql += QString(" CHECK (length(%1) <= %2)").arg(name).arg(field.size);
     return sql;
@@ -157,6 +162,13 @@ bool declaresText(QLatin1String declaredType)
 {
     return declaredType.startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive) ||
            declaredType.startsWith(QLatin1String("VARCHAR"), Qt::CaseInsensitive);
+}
+
+bool refusesEmptyText(const db::Database& database, const QString& table, const QString& column)
+{
+    return database
+        .query("SELECT 1 FROM sqlite_schema WHERE name = ? AND instr(sql, ?)", table, nonEmptyCheck(column))
+        .next();
 }
 
 void createTable(db::Database& database, const TableDef& table)

@@ -41,6 +41,9 @@ const TableDef& tableDef(QStringView name);
 /// Whether a column that a file declares with this type is a Text field, which a test file encodes.
 bool declaresText(QLatin1String declaredType);
 
+/// Whether a column of a file has the check that refuses the empty text.
+bool refusesEmptyText(const db::Database& database, const QString& table, const QString& column);
+
 /// Creates the table with its indexes.
 void createTable(db::Database& database, const TableDef& table);
 

@@ -41,6 +41,9 @@ public:
     void close() { m_bank.reset(); }
     void reopen() { m_bank.emplace(m_path); }
 
+    /// Opens a file that was made of this one, to look into it.
+    void reopen(const QString& other) { m_bank.emplace(other); }
+
     NodeId addNode(NodeId parent, const QString& name, const QString& comment = {});
     ItemId addItem(const Sketch& sketch = {});
 

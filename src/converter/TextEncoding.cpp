@@ -1,0 +1,79 @@
+#include "converter/TextEncoding.h"
+
+#include "base/Text.h"
+#include "store/Koder.h"
+#include "store/Schema.h"
+
+namespace zeb {
+namespace {
+
+constexpr auto kDefaultScale = "2#неудовлетворительно#0.5#3#удовлетворительно#0.65#4#хорошо#0.8#5#отлично#1#";
+
+struct TextField {
+    QString name;
+    bool refusesEmpty;
+
+    /// Nothing for a Null that has to stay one.
+    std::optional<QString> plainValue(const QString& stored) const
+    {
+        if (refusesEmpty && name == "ShkalaLevel" && isBlank(stored))
+            return kDefaultScale;
+        return refusesEmpty && stored.isEmpty() ? std::nullopt : std::optional(stored);
+    }
+};
+
+std::vector<TextField> textFieldsOf(const db::Database& database, const QString& table)
+{
+    std::vector<TextField> fields;
+    const db::Statement columns = database.prepare("SELECT * FROM " + db::quoted(table));
+    for (int column = 0; column < columns.columnCount(); ++column) {
+        const QString name = columns.columnName(column);
+        if (declaresText(columns.declaredType(column)))
+            fields.push_back({name, refusesEmptyText(database, table, name)});
+    }
+    return fields;
+}
+
+void encodeTable(db::Database& database, const QString& table, const ProgressReport& report)
+{
+    const std::vector<TextField> fields = textFieldsOf(database, table);
+    if (fields.empty())
+        return;
+    QStringList names;
+    for (const TextField& field : fields)
+        names << db::quoted(field.name);
+
+    // One test's encoded name can be the plain name of the next, which a unique index would refuse. As
+    // bytes, the names that still wait are equal to no text.
+    if (database.query("SELECT 1 FROM pragma_index_list(?) WHERE \"unique\"", table).next()) {
+        for (const QString& name : std::as_const(names))
+            database.execute(QString("UPDATE %1 SET %2 = CAST(%2 AS BLOB)").arg(db::quoted(table), name));
+    }
+
+    db::Statement update = database.prepare(
+        QString("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(db::quoted(table), names.join(" = ?, ")));
+    const int count = static_cast<int>(fields.size());
+    std::vector<db::Value> values(count + 1);
+    for (const db::Row& row : database.query(
+             QString("SELECT %1, rowid FROM %2 NOT INDEXED").arg(names.join(", "), db::quoted(table)))) {
+        for (int column = 0; column < count; ++column) {
+            const std::optional<QString> plain = fields[column].plainValue(row.text(column));
+            values[column] = plain ? KoderEncode(*plain) : db::Value();
+            report({ConversionProgress::Stage::Encoding, 0, plain.value_or(QString())});
+        }
+        values.back() = row.integer64(count);
+        update.bindAll(values).run();
+    }
+}
+
+} // namespace
+
+void EncodeTextFields(db::Database& database, const ProgressReport& report)
+{
+    for (const QString& table : database.tableNames()) {
+        if (!table.startsWith("MS"))
+            encodeTable(database, table, report);
+    }
+}
+
+} // namespace zeb

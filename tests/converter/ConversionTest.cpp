@@ -1,0 +1,156 @@
+#include "converter/Conversion.h"
+
+#include "base/Files.h"
+#include "store/DisplayOptions.h"
+#include "store/Integrity.h"
+#include "store/Koder.h"
+#include "store/Objects.h"
+#include "support/TestBank.h"
+#include "support/Testing.h"
+
+#include <QDir>
+
+namespace zeb::test {
+namespace {
+
+class Conversion : public ::testing::Test {
+protected:
+    ConversionResult convert()
+    {
+        return RunConversion({source.path(), target, {20000, 10000}, {{2025, 3, 8}, {9, 5, 7}}},
+                             [](const auto&) {});
+    }
+
+    /// Converts, and opens the test file in the bank's place.
+    void convertAndLook()
+    {
+        convert();
+        source.reopen(target);
+    }
+
+    TestBank source;
+    const QString target = source.beside("Тест.zeq.zeq");
+};
+
+TEST_F(Conversion, TestFileReadsLikeItsBankAndHoldsNoPlainShortText)
+{
+    const NodeId node = source.addNode({}, "Механика");
+    const QString picture = source.addPicture();
+    source.addItem(
+        {.tipTZ = 1, .node = node, .name = "Ньютон", .content = "Открытый текст", .answers = {"инерция"}});
+    for (const int form : {2, 4, 5, 6, 12, 22, 23})
+        source.addItem(
+            {.tipTZ = form, .content = picture, .answers = {picture, picture}, .seconds = {picture, ""}});
+    source.addTest({.TestName = "Тест_1", .ShkalaLevel = "2#плохо#1#"}, {});
+    source.addTest({.TestName = KoderEncode("Тест_1"), .ShkalaLevel = ""}, {});
+    source.database().execute("PRAGMA secure_delete = OFF");
+    source.addNode({}, "Стёртое", QString("стёртый секрет").repeated(999));
+    source.database().execute("DELETE FROM Level1 WHERE id1 = 2");
+
+    const auto contents = [&] {
+        QStringList lines;
+        for (const char* query :
+             {"* FROM TestZad", "* FROM Level1", "* FROM Regim", "* FROM OpenOtvet", "* FROM OLELink",
+              "* FROM ZEBoptions", "text FROM OpenClose", "answer FROM CloseOtvet", "Element FROM OrderAll"})
+            lines << source.rows(QString("SELECT ") + query);
+        return lines;
+    };
+    const QStringList plain = contents();
+    const QByteArray sourceBytes = fileBytes(source.path());
+
+    convertAndLook();
+    EXPECT_EQ(fileBytes(source.path()), sourceBytes);
+    EXPECT_EQ(contents(), plain);
+    EXPECT_EQ(source.rows("SELECT count(*) FROM Image UNION ALL SELECT count(*) FROM OLE"),
+              (QStringList{"13", "0"}));
+    EXPECT_EQ(CheckNtzIntegrity(source.bank()), QStringList());
+    for (const char* secret : {"инерция", "Ньютон", "Механика", "стёртый секрет", "image/png"})
+        EXPECT_FALSE(fileBytes(target).contains(secret)) << secret;
+    EXPECT_EQ(QFileInfo(target).dir().entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Conversion, NullTextsAndForeignTables)
+{
+    source.addItem({.fields = {{"nameTZ", {}}, {"shema", {}}}});
+    for (const char* sql :
+         {"DROP TABLE Image", "CREATE TABLE MSdata (a TEXT)", "INSERT INTO MSdata VALUES ('да')",
+          "CREATE TABLE Scales (\"ShkalaLevel\" TEXT CHECK (\"ShkalaLevel\" <> ''))",
+          "INSERT INTO Scales VALUES ('  ')"})
+        source.database().execute(sql);
+
+    convertAndLook();
+    EXPECT_EQ(source.rows("SELECT nameTZ, shema FROM TestZad"), QStringList{"|NULL"});
+    EXPECT_EQ(source.number("SELECT count(*) FROM MSdata WHERE a = 'да'"), 1);
+    EXPECT_TRUE(source.rows("SELECT * FROM Scales").value(0).endsWith("#5#отлично#1#"));
+    EXPECT_EQ(source.number("SELECT count(*) FROM Image"), 0);
+}
+
+TEST_F(Conversion, PictureHasItsNaturalSizeOrFitsItsBox)
+{
+    const QString clear = source.addPicture(Qt::red, {200, 100});
+    source.addItem({.tipTZ = 2, .content = clear});
+    const ItemId fitted = source.addItem(
+        {.tipTZ = 5, .answers = {clear}, .fields = {{"ElementWidth", 0.2F}, {"ElementHeight", 0.9F}}});
+    DisplayOptions options;
+    options.groups[DisplayOptions::Elements] = {.realSize = false, .contour = true};
+    writeDisplayOptions(source.bank(), fitted, options);
+
+    convertAndLook();
+    const ObjectPicture natural = objectPicture(source.bank(), 1);
+    EXPECT_EQ(natural.naturalSize(), QSize(3000, 1500));
+    EXPECT_EQ(natural.image().pixelColor(0, 0), QColor(Qt::red));
+
+    const ObjectPicture zoomed =
+        objectPicture(source.bank(), source.number("SELECT idImage FROM CloseOtvet"));
+    EXPECT_EQ(zoomed.naturalSize(), QSize(4000, 2000));
+    EXPECT_EQ(zoomed.image().pixelColor(0, 50), QColor(Qt::black));
+    EXPECT_EQ(zoomed.image().pixelColor(1, 50), QColor(Qt::red));
+}
+
+TEST_F(Conversion, ItemsWithFailedObjectsAreLoggedAndDropped)
+{
+    const QString good = source.addPicture();
+    StoredObject link = *decodeObject(*objectBlob(source.bank(), good.toInt()));
+    link.link = source.beside("gone.png");
+    link.picture = std::exchange(link.data, {});
+    const auto addObject = [&](const QByteArray& blob) {
+        return QString::number(source.bank().insert("OLE", {{"object", blob}}));
+    };
+
+    source.addItem({.tipTZ = 6, .content = "77", .answers = {good, addObject("мусор")}});
+    source.addItem({.tipTZ = 2, .content = good});
+    source.addItem({.tipTZ = 12, .answers = {addObject(encodeObject(link))}});
+    source.addItem({.tipTZ = 4, .content = good});
+    source.addItem({.tipTZ = 5, .answers = {good}});
+    source.database().execute("DELETE FROM OpenClose WHERE idTZ = 4");
+    source.database().execute("UPDATE CloseOtvet SET answer = NULL WHERE idTZ = 5");
+
+    convertAndLook();
+    EXPECT_EQ(
+        source.rows(
+            "SELECT idTZ FROM TestZad UNION SELECT idTZ FROM OpenClose UNION SELECT idTZ FROM CloseOtvet"),
+        QStringList{"2"});
+    const QString broken = "         Нарушение информационной целостности. В исходном zeb-файле отсутствует ";
+    EXPECT_EQ(readLines(source.beside("Тест.zeq_Error.txt")),
+              (QStringList{"Дата: 08.03.2025; Время: 9:05:07; Процедура конвертации zeb-файла " + target, "",
+                           " Ошибки выполнения процедуры конвертации ", "", "{{1}}",
+                           broken + "OLE-объект {{77}}.", "         3049 - Изображение объекта повреждено.",
+                           "{{3}}", "         Потерян Связный объект " + link.link, "53 - Файл не найден.",
+                           "{{4}}", broken + "содержание ТЗ.", "{{5}}", broken + "OLE-объект {{0}}."}));
+}
+
+TEST_F(Conversion, FailureLeavesTheOldTargetAndNothingElse)
+{
+    source.addItem({.tipTZ = 22});
+    source.database().execute("DROP TABLE Sootvt");
+    writeFileBytes(target, "прежний");
+    EXPECT_EQ(failureOf([&] { convert(); }), ErrorNumber::BadQuery);
+
+    const FileLock otherProgram(target, FileLock::Kind::Shared);
+    EXPECT_EQ(failureOf([&] { convert(); }), ErrorNumber::FileInUse);
+    EXPECT_EQ(fileBytes(target), "прежний");
+    EXPECT_EQ(QFileInfo(target).dir().entryList(QDir::Files).size(), 2);
+}
+
+} // namespace
+} // namespace zeb::test
