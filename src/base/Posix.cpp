@@ -1,14 +1,17 @@
 #include "base/Failure.h"
+#include "base/Process.h"
 #include "base/System.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace zeb {
@@ -63,6 +66,25 @@ void replaceFile(const QString& from, const QString& to)
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw systemFailure(ErrorNumber::FileAccess, "Не удалось заменить файл", to);
     flushToDisk(QFileInfo(to).absolutePath()); // not every file system can flush a folder
+}
+
+bool runProgram(const QString& program, const QStringList& arguments, std::chrono::milliseconds timeLimit)
+{
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setChildProcessModifier([] { ::setsid(); });
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        throw Failure(ErrorNumber::Explained, "Не удалось запустить программу " + program + ".");
+
+    const auto group = static_cast<pid_t>(process.processId());
+    if (process.waitForFinished(static_cast<int>(timeLimit.count())))
+        return true;
+    ::kill(-group, SIGKILL);
+    process.waitForFinished();
+    return false;
 }
 
 } // namespace zeb

@@ -1,6 +1,7 @@
 #include "shell/windows/BasedWindow.h"
 
 #include "authoring/windows/YQ_DizainTZ.h"
+#include "authoring/windows/YQ_VstavkaOLE.h"
 #include "shell/windows/ZEB_About.h"
 #include "ui/Twips.h"
 #include "ui/windows/Background.h"
@@ -64,7 +65,7 @@ void BasedWindow::dispatch(MainCommand command)
 
     case Structure: break;
 
-    case ObjectLibrary: break;
+    case ObjectLibrary: maintainOleLibrary(this, *bank); break;
 
     case NewItem: break;
 
