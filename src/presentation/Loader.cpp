@@ -161,6 +161,11 @@ std::optional<Item> LoadTZ(const Bank& bank, ItemId id)
     }
 }
 
+bool isStoredItem(const Bank& bank, ItemId id)
+{
+    return bank.database().queryInteger("SELECT 1 FROM TestZad WHERE idTZ = ?", id).has_value();
+}
+
 std::optional<DisplayOptions> LoadTZOptions(const Bank& bank, ItemId id)
 {
     if (auto own = readDisplayOptions(bank, id))

@@ -9,6 +9,8 @@ namespace zeb {
 /// a body, and a bank without display options gives those of a new bank.
 std::optional<Item> LoadTZ(const Bank& bank, ItemId id);
 
+bool isStoredItem(const Bank& bank, ItemId id);
+
 /// The item's own display options, or else the bank's; nothing when it has neither.
 std::optional<DisplayOptions> LoadTZOptions(const Bank& bank, ItemId id);
 

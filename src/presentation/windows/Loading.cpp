@@ -5,6 +5,12 @@
 
 namespace zeb {
 
+void reportDamage(QWidget* parent, const Bank& bank, const std::optional<Item>& loaded)
+{
+    if (!loaded || !LoadTZOptions(bank, loaded->idTZ))
+        ui::ShowErrS(parent, ui::Coded::BrokenBank);
+}
+
 std::optional<Item> loadCurrentTZ(QWidget* parent, Bank& bank, ItemId id)
 {
     std::optional<Item> item = LoadTZ(bank, id);
@@ -12,8 +18,7 @@ std::optional<Item> loadCurrentTZ(QWidget* parent, Bank& bank, ItemId id)
         bank.CurrentIdTZ = id;
         bank.CurrentNodeIds = item->node;
     }
-    if (!item || !LoadTZOptions(bank, id))
-        ui::ShowErrS(parent, ui::Coded::BrokenBank);
+    reportDamage(parent, bank, item);
     return item;
 }
 

@@ -6,8 +6,10 @@ class QWidget;
 
 namespace zeb {
 
-/// LoadTZ for a window: makes the item and its node the current ones, and tells the user when the item
-/// cannot be loaded or the bank has no display options for it.
+/// Tells the user when an item could not be loaded, or the bank has no display options for it.
+void reportDamage(QWidget* parent, const Bank& bank, const std::optional<Item>& loaded);
+
+/// LoadTZ for a window: makes the item and its node the current ones, and reports damage.
 std::optional<Item> loadCurrentTZ(QWidget* parent, Bank& bank, ItemId id);
 
 } // namespace zeb
