@@ -1,7 +1,7 @@
 #include "authoring/windows/StylePage.h"
 
 #include "authoring/windows/ColorSwatch.h"
-#include "ui/Look.h"
+#include "presentation/windows/ItemLabel.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Layouts.h"
@@ -20,6 +20,7 @@ namespace {
 
 using namespace ui;
 
+constexpr int kVisibleFonts = 16;
 constexpr std::array kSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 60, 72};
 
 constexpr std::pair<const char*, QColor> kTextColors[] = {
@@ -34,6 +35,17 @@ constexpr std::pair<const char*, QColor> kTextColors[] = {
 // The bits of a row's number in the list of faces.
 constexpr int kItalicBit = 1;
 constexpr int kBoldBit = 2;
+
+/// Without the foundry that Qt adds to some, "Nimbus Sans [urw]": the name goes to other computers.
+QStringList fontNames()
+{
+    QStringList names;
+    for (const QString& family : QFontDatabase::families())
+        names << family.section(" [", 0, 0);
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
 
 QIcon colorIcon(const QColor& color)
 {
@@ -67,10 +79,10 @@ StylePage::StylePage(DisplayOptions& options) : m_options(options)
 
 QLayout* StylePage::buildFontLists()
 {
-    QStringList families = QFontDatabase::families();
-    families.sort(Qt::CaseInsensitive);
     m_fonts = named<QComboBox>("Combo1(0)");
-    m_fonts->addItems(families);
+    m_fonts->addItems(fontNames());
+    m_fonts->setStyleSheet("combobox-popup: 0"); // a list that scrolls, not a menu as high as the screen
+    m_fonts->setMaxVisibleItems(kVisibleFonts);
     m_fonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     m_faces = openList("Combo1(1)", {"Обычный", "Наклонный", "Полужирный", "Полужирный наклонный"}, 190);
@@ -214,12 +226,7 @@ void StylePage::ShowTZOptions(DisplayOptions::Group shown)
 void StylePage::ShowSample()
 {
     const StyleGroup& g = group();
-    QFont sample = ui::font(g.fontName, g.fontSize);
-    sample.setBold(g.bold);
-    sample.setItalic(g.italic);
-    sample.setStrikeOut(g.strikethru);
-    sample.setUnderline(g.underline);
-    m_sample->setFont(sample);
+    m_sample->setFont(fontOf(g, g.fontSize));
     setBackColor(m_sample, g.opaque ? g.backColor : m_options.formBackColor);
     setTextColor(m_sample, g.foreColor);
 }

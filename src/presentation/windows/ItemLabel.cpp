@@ -18,6 +18,8 @@ constexpr QPoint kPadding(3, 1);
 /// More than a screen holds in the smallest font. Laying out the rest of a text would only take time.
 constexpr int kMostCharacters = 50'000;
 
+} // namespace
+
 QFont fontOf(const StyleGroup& style, int points)
 {
     QFont font = ui::font(style.fontName, points);
@@ -27,8 +29,6 @@ QFont fontOf(const StyleGroup& style, int points)
     font.setStrikeOut(style.strikethru);
     return font;
 }
-
-} // namespace
 
 ItemLabel::ItemLabel(const QString& name, QWidget* parent) : QLabel(parent)
 {

@@ -6,6 +6,9 @@
 
 namespace zeb {
 
+/// A style's font in a size of the caller's choice.
+QFont fontOf(const StyleGroup& style, int points);
+
 /// A text of an item. It is plain, wraps within a word that is wider than the label, and can be set in a
 /// smaller size than its style asks for, so that it does not run into its neighbours.
 class ItemLabel : public QLabel {
