@@ -59,7 +59,8 @@ void encodeTable(db::Database& database, const QString& table, const ProgressRep
         for (int column = 0; column < count; ++column) {
             const std::optional<QString> plain = fields[column].plainValue(row.text(column));
             values[column] = plain ? KoderEncode(*plain) : db::Value();
-            report({ConversionProgress::Stage::Encoding, 0, plain.value_or(QString())});
+            if (plain && !plain->isEmpty())
+                report({ConversionProgress::Stage::Encoding, 0, *plain});
         }
         values.back() = row.integer64(count);
         update.bindAll(values).run();

@@ -2,7 +2,7 @@
 #include "support/TestBank.h"
 #include "support/User.h"
 
-#include <QTreeView>
+#include <QTableView>
 
 namespace zeb::test {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(ConverterWindow, ConvertsOnlyIntoATargetThatMayBeReplaced)
                   "Конвертация выполнена.\rЗадания из списка не добавлены в новый zeq - "
                   "файл.\r\rКодирование текстовой информации прошло успешно");
         EXPECT_TRUE(isVisible(window, "ListProtokol"));
-        EXPECT_EQ(child<QTreeView>(window, "ListProtokol").model()->index(0, 1).data(), "Без рисунка");
+        EXPECT_EQ(child<QTableView>(window, "ListProtokol").model()->index(0, 1).data(), "Без рисунка");
     });
     EXPECT_EQ(fileBytes(source.path()), bank);
     EXPECT_EQ(Bank(target).CurrentNtzName, "Физика");

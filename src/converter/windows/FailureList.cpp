@@ -1,5 +1,8 @@
 #include "converter/windows/FailureList.h"
 
+#include "ui/Look.h"
+#include "ui/windows/Controls.h"
+
 #include <QHeaderView>
 
 namespace zeb {
@@ -50,12 +53,14 @@ private:
     std::vector<FailedObject> m_failures;
 };
 
-FailureList::FailureList(QWidget* parent) : QTreeView(parent), m_model(new Model(this))
+FailureList::FailureList(QWidget* parent) : QTableView(parent), m_model(new Model(this))
 {
     setModel(m_model);
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    header()->setStretchLastSection(false);
+    ui::setBackColor(this, ui::kDialogGrey);
+    setSelectionBehavior(SelectRows);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 8); // a reason takes two lines
 }
 
 void FailureList::setFailures(std::vector<FailedObject> failures)
@@ -65,7 +70,7 @@ void FailureList::setFailures(std::vector<FailedObject> failures)
 
 void FailureList::resizeEvent(QResizeEvent* event)
 {
-    QTreeView::resizeEvent(event);
+    QTableView::resizeEvent(event);
     int total = 0;
     for (const Column& column : kColumns)
         total += column.weight;

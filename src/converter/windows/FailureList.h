@@ -2,12 +2,12 @@
 
 #include "converter/ObjectsToPictures.h"
 
-#include <QTreeView>
+#include <QTableView>
 
 namespace zeb {
 
 /// The objects that did not become pictures: item, name and reason.
-class FailureList : public QTreeView {
+class FailureList : public QTableView {
 public:
     explicit FailureList(QWidget* parent);
 

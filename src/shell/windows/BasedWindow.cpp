@@ -8,6 +8,8 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QStatusBar>
 
 namespace zeb {
@@ -41,6 +43,7 @@ BasedWindow::BasedWindow()
 void BasedWindow::closeEvent(QCloseEvent* event)
 {
     m_banks.ExitProgram();
+    m_guide.reset();
     QMainWindow::closeEvent(event);
 }
 
@@ -85,9 +88,17 @@ void BasedWindow::dispatch(MainCommand command)
     case DefaultScale: break;
     case Testing: break;
 
-    case Help: break;
+    case Help: showGuide(); break;
     case About: ZEB_About(this).exec(); break;
     }
+}
+
+void BasedWindow::showGuide()
+{
+    if (!m_guide)
+        m_guide = ui::HelpViewer::open(QDir(QApplication::applicationDirPath()).filePath("Zeb_K/Zeb_K.md"));
+    if (m_guide)
+        m_guide->showContents();
 }
 
 void BasedWindow::refresh()

@@ -2,6 +2,7 @@
 
 #include "shell/windows/BankCommands.h"
 #include "shell/windows/MainMenu.h"
+#include "ui/windows/HelpViewer.h"
 
 class QLabel;
 
@@ -19,11 +20,13 @@ private:
     /// Runs a command, then shows whatever it has changed, also when it failed.
     void run(const std::function<void()>& command);
     void dispatch(MainCommand command);
+    void showGuide();
     void refresh();
 
     BankCommands m_banks;
     MainMenu m_menu;
     QLabel* m_status;
+    std::unique_ptr<ui::HelpViewer> m_guide;
 };
 
 } // namespace zeb

@@ -20,6 +20,17 @@ QString orProgramTitle(const QString& title)
     return title.isEmpty() ? Application::title() : title;
 }
 
+/// A box is as wide as its text, which may be shorter than its title.
+void makeRoomForTitle(QMessageBox& box)
+{
+    constexpr int kTitleBarButtons = 130;
+    const int width =
+        QFontMetrics(sansFont(11, Bold)).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 class ZEB_ErrS : public Window {
 public:
     ZEB_ErrS(QWidget* parent, const QString& text) : Window(parent, "ZEB_ErrS", "Орвента ZEB ")
@@ -51,6 +62,7 @@ QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
     QMessageBox box(icon, orProgramTitle(title), withLineFeeds(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(byDefault);
+    makeRoomForTitle(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -87,6 +99,7 @@ std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request)
 {
     QFileDialog dialog(parent, request.title, request.start);
     dialog.setObjectName("OpenLog");
+    dialog.setViewMode(QFileDialog::List);
     dialog.setNameFilters(request.filters);
     if (request.mode == FileRequest::Open) {
         dialog.setFileMode(QFileDialog::ExistingFile);

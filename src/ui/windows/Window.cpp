@@ -24,7 +24,8 @@ Window::Window(QWidget* parent, const QString& name, const QString& caption) : Q
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal); // the user guide, which has no parent, stays usable
 }
 
 void Window::setDefaultButton(QPushButton* button)
