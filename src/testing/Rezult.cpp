@@ -1,0 +1,100 @@
+#include "testing/Rezult.h"
+
+#include <algorithm>
+
+namespace zeb {
+namespace {
+
+constexpr auto kUsualScale = "2#неудовлетворительно#0.5#3#удовлетворительно#0.65#4#хорошо#0.8#5#отлично#1#";
+constexpr int kUsualPassLevel = 1;
+
+struct Score {
+    double earned = 0;
+    double attainable = 0;
+
+    /// The rating on a scale from 0 to `whole`.
+    double of(double whole) const { return attainable > 0 ? whole * earned / attainable : 0; }
+};
+
+/// A difficulty counts as the decimal that was typed: a float's errors would add up to just below a bound.
+double weightOf(const SequenceRow& row, RezultAlg algorithm)
+{
+    constexpr int kFloatDecimals = 7;
+    if (algorithm != RezultAlg::WithDifficulty)
+        return 1;
+    return roundHalfEven(row.difficulty.value_or(0), kFloatDecimals);
+}
+
+Score scoreOf(const TestingList& list, const Regim& regim)
+{
+    Score score;
+    for (const SequenceRow& row : list) {
+        const bool correct = row.verdict == Verdict::Correct;
+        if (regim.rezultAlg == RezultAlg::WithBaseItems && row.baseTZ && !correct)
+            return {};
+        const double weight = weightOf(row, regim.rezultAlg);
+        if (correct)
+            score.earned += weight;
+        if (row.presentations > 0 || !isAdaptive(regim.algorithm))
+            score.attainable += weight;
+    }
+    return score;
+}
+
+/// `level` is the number of the lowest grades that fail.
+bool passes(float rating, const Shkala& scale, int level)
+{
+    return level <= 0 || (level < std::ssize(scale) && rating >= scale[level - 1].share);
+}
+
+} // namespace
+
+Shkala scaleOf(const Regim& regim)
+{
+    const QString text = regim.ShkalaLevel.value_or(kUsualScale);
+    const bool sound = isBlank(text) || (hasEvenFields(text) && trimBlanks(text).endsWith(u'#'));
+    return ParseShkala(sound ? text : kUsualScale);
+}
+
+Assessment CalcRezult(const TestingList& list, const Regim& regim)
+{
+    const Score score = scoreOf(list, regim);
+    const float rating = toSingle(score.of(1)); // as precise as the bounds that it is compared with
+    const Shkala scale = scaleOf(regim);
+    const auto grade = std::ranges::find_if(scale, [&](const Grade& band) { return band.share > rating; });
+    return {.passed = passes(rating, scale, regim.meraZachet.value_or(kUsualPassLevel)),
+            .grade = grade != scale.end() ? *grade : scale.back(),
+            .percent = toSingle(roundHalfEven(score.of(10'000)) / 100.0)};
+}
+
+AnswerCounts countAnswers(const TestingList& list, TimeMode timeMode)
+{
+    AnswerCounts counts;
+    for (const SequenceRow& row : list) {
+        ++counts.total;
+        if (row.presentations > 0)
+            ++counts.presented;
+        if (row.verdict == Verdict::Correct)
+            ++counts.correct;
+        else if (row.verdict == Verdict::Wrong)
+            ++counts.wrong;
+        else if (row.presentations > 0 || timeMode == TimeMode::WholeTest)
+            ++counts.unanswered;
+    }
+    return counts;
+}
+
+std::array<float, 3> answerShares(const AnswerCounts& counts)
+{
+    constexpr int kPerMille = 1000;
+    const double sum = counts.correct + counts.wrong + counts.unanswered;
+    if (sum == 0)
+        return {};
+    const auto shareOf = [sum](double count) { return roundHalfEven(kPerMille * count / sum); };
+    const auto percent = [](int perMille) { return toSingle(perMille / 10.0); };
+    const int wrong = shareOf(counts.wrong);
+    const int unanswered = shareOf(counts.unanswered);
+    return {percent(kPerMille - wrong - unanswered), percent(wrong), percent(unanswered)};
+}
+
+} // namespace zeb
