@@ -24,14 +24,14 @@ void Attempt::ClickElement(int index)
     if (m_verdict || m_item.family() == Family::Open)
         return;
     m_touched = true;
-    if (m_item.family() == Family::Closed) {
+    if (m_item.family() == Family::Closed)
         m_answer.checked.at(index).flip();
-    } else if (m_item.family() == Family::Order) {
+    else if (m_item.family() == Family::Order)
         number(index);
-    } else if (const auto* sootv = std::get_if<SootvItem>(&m_item.body)) {
-        const int group = index < std::ssize(sootv->groups[0]) ? 0 : 1;
-        group == numberedGroup(*sootv) ? clickNumbered(index) : clickOther(index);
-    }
+    else if (isNumbered(index))
+        clickNumbered(index);
+    else
+        clickOther(index);
 }
 
 bool Attempt::isComplete() const
@@ -51,7 +51,8 @@ void Attempt::number(int index)
 {
     std::vector<int>& numbers = m_answer.numbers;
     if (const int given = numbers.at(index); given != 0)
-        std::ranges::replace_if(numbers, [given](int number) { return number >= given; }, 0);
+        std::ranges::replace_if(
+            numbers, [given](int number) { return number >= given; }, 0);
     else
         numbers[index] = std::ranges::max(numbers) + 1;
 }
@@ -69,6 +70,12 @@ void Attempt::clickOther(int index)
 {
     m_answer.numbers.at(index) = m_selection ? m_answer.numbers[*m_selection] : 0;
     m_selection.reset();
+}
+
+bool Attempt::isNumbered(int index) const
+{
+    const auto* sootv = std::get_if<SootvItem>(&m_item.body);
+    return sootv && numberedGroup(*sootv) == (index < std::ssize(sootv->groups[0]) ? 0 : 1);
 }
 
 std::optional<int> Attempt::partnerOf(int index) const

@@ -19,6 +19,12 @@ public:
     /// The numbered element of a matching item that waits for its partner.
     std::optional<int> SootvSelection() const { return m_selection; }
 
+    /// Whether an element belongs to the numbered group of a matching item.
+    bool isNumbered(int index) const;
+
+    /// What an element of the numbered group is connected to.
+    std::optional<int> partnerOf(int index) const;
+
     /// Nothing until it has been checked.
     std::optional<Verdict> verdict() const { return m_verdict; }
 
@@ -37,7 +43,6 @@ private:
     void number(int index);
     void clickNumbered(int index);
     void clickOther(int index);
-    std::optional<int> partnerOf(int index) const;
 
     Item m_item;
     ShownOrder m_order;

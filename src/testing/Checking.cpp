@@ -64,8 +64,8 @@ Verdict CheckOtvet(const Item& item, const Answer& answer)
 Verdict CheckOpenOtvet(const OpenItem& item, const QString& typed)
 {
     const QString answer = SqueezeSpaces(typed);
-    return correctIf(
-        std::ranges::any_of(item.etalons, [&](const QString& etalon) { return etalonMatches(etalon, answer); }));
+    return correctIf(std::ranges::any_of(
+        item.etalons, [&](const QString& etalon) { return etalonMatches(etalon, answer); }));
 }
 
 Verdict CheckCloseOtvet(const ClosedItem& item, const std::vector<bool>& checked)

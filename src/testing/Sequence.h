@@ -41,7 +41,8 @@ inline bool isAdaptive(Algorithm algorithm)
     return algorithm == Algorithm::Classification || algorithm == Algorithm::Attestation;
 }
 
-/// The items that a test can draw. They are read once, so that a further draw does not keep the testee waiting.
+/// The items that a test can draw. They are read once, so that a further draw does not keep the testee
+/// waiting.
 class ItemPool {
 public:
     /// A test without a composition draws the whole bank.

@@ -77,7 +77,7 @@ TEST(Checking, ASubsetOfTheCorrectOptionsPassesOnlyWhenNotAllAreDemanded)
         QString clicks;
         Verdict ifAll;
         Verdict ifNotAll;
-    } cases[] = {{"ab", Correct, Correct}, {"a", Wrong, Correct},    {"abc", Wrong, Wrong},
+    } cases[] = {{"ab", Correct, Correct}, {"a", Wrong, Correct},      {"abc", Wrong, Wrong},
                  {"c", Wrong, Wrong},      {"cabc", Correct, Correct}, {"aa", Skipped, Skipped}};
     for (const auto& [clicks, ifAll, ifNotAll] : cases) {
         for (const bool all : {true, false}) {

@@ -11,7 +11,8 @@ TestingList listOf(const std::string& verdicts, const std::vector<float>& diffic
 {
     TestingList list;
     for (const char letter : verdicts) {
-        list.push_back({.verdict = Verdict(std::string("-VNS").find(letter)), .presentations = letter != '-'});
+        list.push_back(
+            {.verdict = Verdict(std::string("-VNS").find(letter)), .presentations = letter != '-'});
         if (list.size() <= difficulties.size())
             list.back().difficulty = difficulties[list.size() - 1];
     }
@@ -66,14 +67,16 @@ TEST(Grading, AnAdaptiveRunIsRatedByWhatWasPresented)
 TEST(Grading, DifficultiesThatAddUpToABoundReachIt)
 {
     for (int first = 1; first < 80; ++first) {
-        const TestingList list = listOf("VVN", {toSingle(first / 100.0), toSingle((80 - first) / 100.0), 0.2F});
+        const TestingList list =
+            listOf("VVN", {toSingle(first / 100.0), toSingle((80 - first) / 100.0), 0.2F});
         EXPECT_EQ(assess(list, {.rezultAlg = RezultAlg::WithDifficulty}), "80 5 +") << first;
     }
 }
 
 TEST(Grading, OneMissedBaseItemMakesTheRatingZero)
 {
-    const std::pair<const char*, QString> cases[] = {{"VVVNV", "80 5 +"}, {"VVVVN", "0 2 -"}, {"VVVV-", "0 2 -"}};
+    const std::pair<const char*, QString> cases[] = {
+        {"VVVNV", "80 5 +"}, {"VVVVN", "0 2 -"}, {"VVVV-", "0 2 -"}};
     for (const auto& [verdicts, expected] : cases) {
         TestingList list = listOf(verdicts);
         list.back().baseTZ = true;

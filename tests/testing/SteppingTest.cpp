@@ -48,7 +48,9 @@ protected:
                 break;
             }
             stepper.countPresentation();
-            stepper.record(letter == 'V' ? Verdict::Correct : letter == 'N' ? Verdict::Wrong : Verdict::Skipped);
+            stepper.record(letter == 'V'   ? Verdict::Correct
+                           : letter == 'N' ? Verdict::Wrong
+                                           : Verdict::Skipped);
             ids.push_back(stepper.current().idTZ);
         }
         return ids;
@@ -76,7 +78,8 @@ TEST_F(Stepping, NodesGiveTheirOwnItemsInTheAlgorithmsOrder)
     EXPECT_THAT(idsOf(start({}, tree)), ElementsAre(5, 4, 2, 3));
     EXPECT_THAT(idsOf(start({.OrderNodes = false}, tree)), ElementsAre(2, 5, 3, 4));
     EXPECT_THAT(idsOf(start({.algorithm = ByDifficulty}, tree)), ElementsAre(4, 5, 1, 3));
-    EXPECT_THAT(idsOf(start({.algorithm = ByDifficulty, .OrderNodes = false}, tree)), ElementsAre(1, 4, 3, 5));
+    EXPECT_THAT(idsOf(start({.algorithm = ByDifficulty, .OrderNodes = false}, tree)),
+                ElementsAre(1, 4, 3, 5));
     EXPECT_THAT(idsOf(start({.algorithm = ByDifficulty, .IMT = true}, tree)), ElementsAre(5, 4, 2, 3));
     EXPECT_THAT(idsOf(start({})), ElementsAre(6, 2, 5, 3, 4, 1)) << "no composition: the whole bank";
     EXPECT_FALSE(start({}, {{second, 5, 1}, {first, 0, 2}}).hasEnoughItems());
@@ -100,7 +103,8 @@ TEST_F(Stepping, ADifficultyAtABoundLiesInBothBands)
 
     regim.ShkalaLevel = "2#a#0.3#2#b#0.85#3#c#1#";
     EXPECT_THAT(BuildLevelBands(scaleOf(regim)), ElementsAre(LevelBand{0, 0.85F}, LevelBand{0.85F, 1}));
-    EXPECT_THAT(idsOf(start(regim, {}, 3)), ElementsAre(5, 4)) << "a level above the scale takes its top band";
+    EXPECT_THAT(idsOf(start(regim, {}, 3)), ElementsAre(5, 4))
+        << "a level above the scale takes its top band";
 }
 
 TEST_F(Stepping, SkippedItemsComeBackAfterThoseBehindThem)
@@ -136,10 +140,21 @@ TEST_F(Stepping, AClassificationStepsDownWhenItsErrorsAreSpent)
         int rows;
     } cases[] = {
         {10, "VVVNVVVVV", 3, 10},
-        {10, "VVVNN" "VVVVVV", 2, 20}, // four of the easier ten are spared
-        {20, "VVVVVVVVVNNNN", 2, 30},  // nine correct ones outweigh the easier band
-        {10, "NN" "NN" "VNN", 0, 30},
-        {3, "N" "N" "N", 0, 9},
+        {10,
+         "VVVNN"
+         "VVVVVV",
+         2, 20},                      // four of the easier ten are spared
+        {20, "VVVVVVVVVNNNN", 2, 30}, // nine correct ones outweigh the easier band
+        {10,
+         "NN"
+         "NN"
+         "VNN",
+         0, 30},
+        {3,
+         "N"
+         "N"
+         "N",
+         0, 9},
         {7, "VVVVVV", 3, 7},
         {8, "VVVVVVNN", 2, 16},
     };

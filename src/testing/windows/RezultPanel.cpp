@@ -17,7 +17,7 @@ namespace {
 using namespace ui;
 using namespace rezult_caption;
 
-constexpr int kBarWidth = 735;                 // twips
+constexpr int kBarWidth = 735; // twips
 constexpr double kFullBarHeight = 3.5 * kBarWidth;
 constexpr int kMargin = 16;
 
@@ -138,9 +138,10 @@ QLayout* buildAssessment(const RezultTexts& results)
     grade->setWordWrap(true);
     for (QLabel* value : {zachet, rating, grade})
         setTextColor(value, kTesteeRed);
-    return column({row({stretch(), shownIf(results.zachet, itog(12, kResult, serifFont(15))), zachet, stretch(),
-                        shownIf(results.rating, itog(2, kRating, serifFont(15))), rating, stretch()}),
-                   grade});
+    return column(
+        {row({stretch(), shownIf(results.zachet, itog(12, kResult, serifFont(15))), zachet, stretch(),
+              shownIf(results.rating, itog(2, kRating, serifFont(15))), rating, stretch()}),
+         grade});
 }
 
 } // namespace
@@ -150,9 +151,13 @@ RezultPanel::RezultPanel(const RezultTexts& results, const Commands& commands)
     setObjectName("PctRezultTesting");
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackColor(this, kTesteeBlue);
-    setLayout(column({buildHeading(results), separator(),
-                      {row({buildFigures(results), stretch(), buildBars(results.counts)}), 1}, separator(),
-                      buildAssessment(results), separator(), buildButtons(results.counts.wrong > 0, commands)}));
+    setLayout(column({buildHeading(results),
+                      separator(),
+                      {row({buildFigures(results), stretch(), buildBars(results.counts)}), 1},
+                      separator(),
+                      buildAssessment(results),
+                      separator(),
+                      buildButtons(results.counts.wrong > 0, commands)}));
     layout()->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
 
     const QSize size = pixels(8055, 6495).expandedTo(layout()->totalMinimumSize());

@@ -67,7 +67,8 @@ ZEB_LeveL::ZEB_LeveL(QWidget* parent) : Window(parent, "ZEB_LeveL", "Урове�
     setCancelButton(cancel);
     setDefaultButton(next);
 
-    setLayout(column({Label1, stretch(), buildOptions(), stretch(), row({stretch(), cancel, next, stretch()})}));
+    setLayout(
+        column({Label1, stretch(), buildOptions(), stretch(), row({stretch(), cancel, next, stretch()})}));
     Option1->button(kLevels - 1)->setChecked(true);
     Option1->checkedButton()->setFocus();
     fixSize(pixels(5700, 4000));
