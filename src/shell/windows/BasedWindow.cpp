@@ -2,6 +2,8 @@
 
 #include "authoring/windows/YQ_DizainTZ.h"
 #include "authoring/windows/YQ_VstavkaOLE.h"
+#include "generation/windows/YQ_GenTest.h"
+#include "generation/windows/YQ_ShkalaOtm.h"
 #include "shell/windows/ZEB_About.h"
 #include "ui/Twips.h"
 #include "ui/windows/Background.h"
@@ -84,8 +86,8 @@ void BasedWindow::dispatch(MainCommand command)
 
     case Integrity: m_banks.checkIntegrity(); break;
 
-    case Generator: break;
-    case DefaultScale: break;
+    case Generator: YQ_GenTest::edit(this, *bank); break;
+    case DefaultScale: YQ_ShkalaOtm::editDefault(this, *bank); break;
     case Testing: break;
 
     case Help: showGuide(); break;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/Identity.h"
+#include "store/Regim.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QLabel;
+
+// The two panels of the family of tests, which only show.
+
+namespace zeb {
+
+/// `Picture1`: what the author has said about the bank.
+QWidget* identityPanel(const Identity& identity);
+
+/// `Picture3`: the parameters of a test, in words.
+class RegimSummary : public QWidget {
+public:
+    RegimSummary();
+
+    void ShowRegim(const Regim& regim);
+
+private:
+    /// The indexes of `TxT3`.
+    enum Line { AlgorithmLine = 1, TimeLine, VerdictLine, CounterLine, TimerLine, LineEnd };
+
+    QButtonGroup* Check1;
+    QButtonGroup* Check2;
+    std::array<QLabel*, LineEnd> TxT3{};
+};
+
+} // namespace zeb

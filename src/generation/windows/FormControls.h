@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/windows/Controls.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include <array>
+#include <functional>
+
+// What the windows of test generation are put together from.
+
+namespace zeb {
+
+/// The control array `name`(0), (1), ..., each button with its index for an id. Option buttons exclude each
+/// other; check boxes are independent.
+template <typename Button>
+QButtonGroup* buttonArray(QObject* owner, const QString& name, const QStringList& captions)
+{
+    auto* group = new QButtonGroup(owner);
+    group->setExclusive(std::is_same_v<Button, QRadioButton>);
+    for (int i = 0; i < captions.size(); ++i)
+        group->addButton(ui::named<Button>(ui::indexed(name, i), captions[i]), i);
+    return group;
+}
+
+/// Selects the option button that stands for a stored code, which is its position from 1.
+template <typename Code>
+void selectCode(QButtonGroup* options, Code code)
+{
+    options->button(static_cast<int>(code) - 1)->setChecked(true);
+}
+
+template <typename Code>
+Code selectedCode(const QButtonGroup* options)
+{
+    return static_cast<Code>(options->checkedId() + 1);
+}
+
+/// The states of an array of three check boxes.
+using ThreeTicks = std::array<bool, 3>;
+void tick(QButtonGroup* boxes, const ThreeTicks& states);
+ThreeTicks ticks(const QButtonGroup* boxes);
+
+/// A frame with a blue caption, whose controls are black and in `textFont`.
+QGroupBox* captionedFrame(const QString& name, const QString& caption, double captionPoints,
+                          const QFont& textFont, QLayout* layout);
+
+/// Lets a panel scroll where the screen is too small for it.
+QWidget* scrolling(QWidget* panel);
+
+/// A window's menu bar whose entries `name`(1), (2), ... are commands themselves.
+QMenuBar* commandBar(QWidget* window, const QString& name, const QStringList& captions,
+                     const std::function<void(int index)>& command);
+
+/// Whether the event is the focus going to another control. A menu or another window only borrows it.
+bool leavesControl(const QEvent& event);
+
+} // namespace zeb

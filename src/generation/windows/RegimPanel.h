@@ -1,0 +1,49 @@
+#pragma once
+
+#include "store/Regim.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QLineEdit;
+
+namespace zeb {
+
+/// The generator's six frames of parameters, `Picture2`.
+class RegimPanel : public QWidget {
+public:
+    RegimPanel();
+
+    void showRegim(const Regim& regim);
+
+    /// `regim` with the parameters that the frames show.
+    Regim applyTo(Regim regim) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// The indexes of `CheckScreen`.
+    enum Screen { TimeSpent, TimeLeft, ItemsLeft, ItemsShown, TesteeChooses };
+
+    void build();
+    QLayout* timeLimits();
+
+    /// A choice offers the one form of the counter, or of the clock, that suits it.
+    void followAlgorithm();
+    void followTimeMode();
+    void offer(Screen box, bool offered);
+
+    Display display(Screen one, Screen other) const;
+    bool hasFixedOrder() const;
+
+    QButtonGroup* OptAlgTesting;
+    QButtonGroup* OptTimeLimit;
+    QButtonGroup* OptRezult;
+    QButtonGroup* OptControl;
+    QButtonGroup* CheckOcenka;
+    QButtonGroup* CheckScreen;
+    QLineEdit* InputTime;
+};
+
+} // namespace zeb

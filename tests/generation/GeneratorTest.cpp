@@ -1,0 +1,221 @@
+#include "generation/windows/YQ_GenTest.h"
+#include "support/TestBank.h"
+#include "support/User.h"
+
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace zeb::test {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList entries(const QWidget& window)
+{
+    QStringList names;
+    const auto& list = child<QListWidget>(window, "List1");
+    for (int row = 0; row < list.count(); ++row)
+        names << list.item(row)->text() + (list.item(row)->isSelected() ? "*" : "");
+    return names;
+}
+
+void clickEntry(QWidget& window, int row)
+{
+    auto& list = child<QListWidget>(window, "List1");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+/// `CheckScreen`, a character for each box: ticked, empty or disabled.
+QString screenBoxes(const QWidget& window)
+{
+    QString states;
+    for (int i = 0; i < 5; ++i) {
+        const auto& box = child<QAbstractButton>(window, QString("CheckScreen(%1)").arg(i));
+        states += box.isChecked() ? u'x' : box.isEnabled() ? u'o' : u'-';
+    }
+    return states;
+}
+
+QString cell(const QWidget& window, int row, int column)
+{
+    return child<QTableView>(window, "FlexGrid").model()->index(row, column).data().toString();
+}
+
+class Generator : public testing::TestWithParam<FileKind> {
+protected:
+    void open(const User::Action& action)
+    {
+        user.expectWindow("YQ_GenTest", action);
+        YQ_GenTest::edit(nullptr, file.bank());
+    }
+
+    void leave(QWidget& window, QMessageBox::StandardButton answer)
+    {
+        user.expectMessage("Сохранить Параметры текущего теста ?", answer);
+        click(window, "cmdGen(4)");
+    }
+
+    void forbidWriting(bool forbid)
+    {
+        file.database().execute(QString("PRAGMA query_only = %1").arg(forbid));
+    }
+
+    TestBank file{GetParam()};
+    User user;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Generator, testing::Values(FileKind::Bank, FileKind::TestFile),
+                         [](const auto& kind) { return kind.param == FileKind::Bank ? "Bank" : "TestFile"; });
+
+TEST_P(Generator, EveryParameterSurvivesSavingAndReopening)
+{
+    open([&](QWidget& window) {
+        EXPECT_EQ(screenBoxes(window), "x-x-o");
+        for (const char* name :
+             {"OptAlgTesting(2)", "OptTimeLimit(1)", "OptRezult(2)", "OptControl(0)", "CheckOcenka(2)"})
+            click(window, name);
+        EXPECT_EQ(screenBoxes(window), "-o-oo");
+        type(window, "InputTime", "12ми");
+        for (const char* name : {"CheckScreen(3)", "CheckScreen(4)", "CheckScreen(1)"})
+            click(window, name);
+        EXPECT_EQ(textOf(window, "InputTime"), "12");
+
+        user.expectWindow("YQ_AlgRezult", [](QWidget& dialog) {
+            for (const char* name : {"Option1(2)", "Option2(1)", "Command1(1)"})
+                click(dialog, name);
+        });
+        click(window, "CmdOtmetka(1)");
+        user.expectWindow("YQ_ShkalaOtm", [&](QWidget& editor) {
+            click(editor, "MnuShkala(2)");
+            user.expectMessage("Сохранить изменения?", QMessageBox::Yes);
+            click(editor, "MnuShkala(4)");
+        });
+        click(window, "CmdOtmetka(0)");
+        user.expectWindow("YQ_TreeTest", [](QWidget& tree) {
+            click(tree, "CheckOrder");
+            click(tree, "Cmd(0)");
+        });
+        click(window, "CmdAlgoritm");
+        leave(window, QMessageBox::Ok);
+    });
+    const QString saved = "1|Тест_1|011|3|100|2|12.0|3|2|3|110|0.25|0.5|0.75|3|"
+                          "3#удовлетворительно#0.5#4#хорошо#0.75#5#отлично#1#|0|0|0.0|NULL|-1.0|1";
+    EXPECT_THAT(file.rows("SELECT * FROM Regim"), ElementsAre(saved));
+
+    open([&](QWidget& window) {
+        EXPECT_EQ(screenBoxes(window), "-x-ox");
+        leave(window, QMessageBox::Ok);
+    });
+    EXPECT_THAT(file.rows("SELECT * FROM Regim"), ElementsAre(saved));
+}
+
+TEST_P(Generator, StoresATestOnMovingOnButNotOnCancelOrASecondClick)
+{
+    file.addTest({.TestName = "Я"}, {});
+    file.addTest({.TestName = "А"}, {});
+    open([&](QWidget& window) {
+        click(window, "OptAlgTesting(1)");
+        clickEntry(window, 1);
+        click(window, "OptAlgTesting(2)");
+        clickEntry(window, 1);
+        click(window, "OptRezult(0)");
+        click(window, "cmdGen(1)");
+        EXPECT_THAT(entries(window), ElementsAre("А", "Тест_1*", "Я"));
+        click(window, "OptAlgTesting(3)");
+        leave(window, QMessageBox::Cancel);
+    });
+    EXPECT_THAT(file.rows("SELECT TestName, opt03, opt07 FROM Regim ORDER BY idTest"),
+                ElementsAre("Я|1|1", "А|2|2", "Тест_1|1|2"));
+}
+
+TEST_P(Generator, RenamesAndDeletes)
+{
+    file.addTest({.TestName = "Ёж"}, {});
+    file.addTest({.TestName = "Зачёт"}, {});
+    open([&](QWidget& window) {
+        click(window, "cmdGen(2)");
+        user.expectCoded(ui::Coded::DuplicateName);
+        type(window, "TextRegim", "зАЧЁТ\n");
+        EXPECT_EQ(textOf(window, "TextRegim"), "Ёж");
+        type(window, "TextRegim", "ёж");
+        clickEntry(window, 1);
+        EXPECT_FALSE(isEnabled(window, "TextRegim"));
+
+        click(window, "cmdGen(2)");
+        type(window, "TextRegim", "Анкета ");
+        click(window, "cmdGen(1)");
+        EXPECT_THAT(entries(window), ElementsAre("ёж", "Анкета ", "Тест_1*"));
+        click(window, "cmdGen(3)");
+        EXPECT_THAT(entries(window), ElementsAre("ёж*", "Анкета "));
+        EXPECT_THAT(file.rows("SELECT TestName FROM Regim ORDER BY idTest"), ElementsAre("ёж", "Анкета "));
+
+        for (const char* name : {"cmdGen(3)", "cmdGen(3)", "cmdGen(3)", "cmdGen(2)", "CmdAlgoritm"})
+            click(window, name);
+        leave(window, QMessageBox::Ok);
+    });
+    EXPECT_EQ(file.number("SELECT count(*) FROM Regim"), 0);
+}
+
+TEST_P(Generator, KeepsTheShownTestWhenItCannotBeStored)
+{
+    file.addTest({.TestName = "А"}, {});
+    file.addTest({.TestName = "Б"}, {});
+    open([&](QWidget& window) {
+        click(window, "OptAlgTesting(4)");
+        forbidWriting(true);
+        user.expectMessage("");
+        clickEntry(window, 1);
+        EXPECT_THAT(entries(window), ElementsAre("А*", "Б"));
+        forbidWriting(false);
+        leave(window, QMessageBox::Ok);
+    });
+    EXPECT_THAT(file.rows("SELECT opt03 FROM Regim ORDER BY idTest"), ElementsAre("5", "1"));
+}
+
+TEST_P(Generator, TheTreeIsTypedInPlaceAndSavedWholeOrNotAtAll)
+{
+    for (const NodeId node : {file.addNode({}, "Оптика"), file.addNode({}, "Атом")}) {
+        for (int i = 0; i < 3; ++i)
+            file.addItem({.node = node});
+    }
+    const auto typeCell = [](QWidget& tree, const QString& text) {
+        press(tree, Qt::Key_Return);
+        type(tree, "TxtEdit", text);
+    };
+    open([&](QWidget& window) {
+        user.expectWindow("YQ_TreeTest", [&](QWidget& tree) {
+            typeCell(tree, "2\n");
+            press(tree, Qt::Key_Right);
+            press(tree, Qt::Key_Right);
+            typeCell(tree, "7");
+            press(tree, Qt::Key_Down);
+            typeCell(tree, "2");
+            press(tree, Qt::Key_Escape);
+            EXPECT_EQ(cell(tree, 1, 3), "0");
+            typeCell(tree, "1");
+
+            file.database().execute("ALTER TABLE Regim RENAME meraNad TO gone");
+            user.expectMessage("meraNad");
+            click(tree, "Cmd(0)");
+            EXPECT_EQ(file.number("SELECT count(*) FROM TreeTest"), 0);
+            EXPECT_EQ(cell(tree, 1, 4), "33,33");
+            EXPECT_EQ(cell(tree, 2, 4), "66");
+            file.database().execute("ALTER TABLE Regim RENAME gone TO meraNad");
+            click(tree, "Cmd(0)");
+        });
+        click(window, "CmdAlgoritm");
+        user.expectWindow("YQ_TreeTest", [&](QWidget& tree) {
+            typeCell(tree, "5\n");
+            click(tree, "CheckOrder");
+            click(tree, "Cmd(1)");
+        });
+        click(window, "CmdAlgoritm");
+        leave(window, QMessageBox::Ok);
+    });
+    EXPECT_THAT(file.rows("SELECT id1, procent, NodesOrder FROM TreeTest"), ElementsAre("1|3|2", "2|1|0"));
+    EXPECT_THAT(file.rows("SELECT meraNad, OrderNodes FROM Regim"), ElementsAre("4.0|1"));
+}
+
+} // namespace
+} // namespace zeb::test

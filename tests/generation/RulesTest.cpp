@@ -1,0 +1,143 @@
+#include "generation/Composition.h"
+#include "generation/ScaleEditing.h"
+#include "generation/TestFamily.h"
+#include "store/Identity.h"
+#include "support/TestBank.h"
+#include "support/Testing.h"
+
+namespace zeb::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TestFamily, ANewTestTakesTheFirstFreeNameAndTheBanksScale)
+{
+    for (const FileKind kind : {FileKind::Bank, FileKind::TestFile}) {
+        TestBank file(kind);
+        updateIdentity(file.bank(), {{"ShkalaLevel", "н#нет#0.5#д#да#1#"}, {"meraZachet", std::nullopt}});
+        file.addTest({.TestName = "тест_1"}, {});
+        file.addTest({.TestName = "Тест_3"}, {});
+
+        EXPECT_EQ(NewRegim(file.bank()).idTest, 3);
+        EXPECT_THAT(file.rows("SELECT * FROM Regim WHERE idTest = 3"),
+                    ElementsAre("3|Тест_2|111|1|100|1|0.0|2|2|2|111|0.25|0.5|0.75|1|н#нет#0.5#д#да#1#|NULL|1|"
+                                "NULL|NULL|NULL|0"));
+    }
+}
+
+TEST(TestFamily, DeletingTakesTheCompositionAlongOrNothing)
+{
+    TestBank file;
+    const TestId first = file.addTest({.TestName = "А"}, {{{}, 1, 1}});
+    const TestId second = file.addTest({.TestName = "Б"}, {{{}, 2, 1}});
+    DeleteRegim(file.bank(), first);
+    EXPECT_THAT(file.rows("SELECT idTest FROM TreeTest"), ElementsAre("2"));
+
+    file.database().execute("ALTER TABLE Regim RENAME TO Gone");
+    EXPECT_TRUE(failureOf([&] { DeleteRegim(file.bank(), second); }));
+    EXPECT_THAT(file.rows("SELECT idTest FROM TreeTest"), ElementsAre("2"));
+}
+
+TEST(Composition, HasARowForEachLeafAndWritesOnlyWhatWasChosen)
+{
+    TestBank file;
+    const NodeId optics = file.addNode({}, "Оптика");
+    const NodeId lenses = file.addNode(optics, "Линзы");
+    const NodeId focus = file.addNode(lenses, "Фокус");
+    const NodeId waves = file.addNode(optics, "Волны");
+    const NodeId atom = file.addNode({}, "Атом");
+    for (const NodeId node : {optics, focus, focus, waves, waves, waves})
+        file.addItem({.node = node});
+    const TestId id = file.addTest({}, {{optics, 1, 9}, {focus, 1, 2}, {waves, 1, 1}});
+
+    Composition composition = LoadTreeTest(file.bank(), id);
+    QStringList rows;
+    for (const CompositionRow& row : composition.rows)
+        rows << row.names.join('/') + QString(" %1 %2").arg(row.items).arg(row.percent());
+    EXPECT_THAT(composition.titles, ElementsAre("Вопрос", "Тема", "Раздел"));
+    EXPECT_THAT(rows, ElementsAre("Фокус/Линзы/Оптика 2 50", "/Волны/Оптика 3 33.33", "//Атом 0 0"));
+    EXPECT_EQ(composition.totals().items, 5);
+    EXPECT_EQ(composition.totals().percent, 27);
+
+    composition.rows[0] = {focus};
+    composition.rows[1].count = 40000;
+    SaveTreeTest(file.bank(), composition);
+    EXPECT_THAT(file.rows("SELECT procent, NodesOrder FROM TreeTest"), ElementsAre("1|9", "0|0", "40000|1"));
+    EXPECT_EQ(file.number("SELECT meraNad FROM Regim"), 40000);
+
+    composition.rows[2].order = 3;
+    SaveTreeTest(file.bank(), composition);
+    EXPECT_EQ(readTreeTest(file.bank(), id)[2].node, atom);
+}
+
+TEST(Composition, DropsTheLevelsWithoutTitleOrNodeButKeepsOne)
+{
+    TestBank file;
+    updateIdentity(file.bank(), {{"NTZname", ""}, {"level1", {}}, {"level2", {}}, {"level3", {}}});
+    file.addItem();
+    const Composition flat = LoadTreeTest(file.bank(), 1);
+    EXPECT_EQ(flat.titles.size(), 1);
+    EXPECT_EQ(flat.totals().items, 1);
+
+    file.addNode(file.addNode({}, "Оптика"), "Линзы");
+    EXPECT_THAT(LoadTreeTest(file.bank(), 1).rows.at(0).names, ElementsAre("Линзы", "Оптика"));
+}
+
+TEST(Composition, ReadsATypedNumberWholeAndWithoutSign)
+{
+    const std::pair<QString, int> cases[] = {{"2.7", 2}, {"2,7", 2}, {"-2.5", 3},
+                                             {"7шт", 7}, {"шт", 0},  {"99999999999", INT_MAX}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(typedWholeNumber(text), number) << text;
+}
+
+Grading quarters()
+{
+    return {ParseShkala("2##0.25#3##0.5#4##0.75#5##1#"), 2};
+}
+
+std::vector<float> bounds(const Grading& grading)
+{
+    std::vector<float> shares;
+    for (const Grade& grade : grading.grades)
+        shares.push_back(grade.share);
+    return shares;
+}
+
+TEST(ScaleEditing, AddsAndDeletesGrades)
+{
+    Grading grading = quarters();
+    AddOtmetka(grading, 3);
+    AddOtmetka(grading, 0);
+    EXPECT_THAT(bounds(grading), ElementsAre(0.25, 0.375, 0.5, 0.75, 0.875, 1));
+    EXPECT_EQ(grading.grades[4].mark, "5");
+    EXPECT_EQ(grading.zachet, 2);
+
+    DeleteOtmetka(grading, 5);
+    DeleteOtmetka(grading, 1);
+    EXPECT_EQ(grading.grades, quarters().grades);
+    EXPECT_EQ(grading.zachet, 1);
+}
+
+TEST(ScaleEditing, KeepsABoundBetweenItsNeighbours)
+{
+    const std::tuple<int, QString, float> typed[] = {
+        {1, "0,7", 0.7F}, {1, "0.6666", 0.667F}, {1, "0.75", 0.75F}, {1, "0.76", 0.5F}, {1, "x", 0.5F},
+        {0, "x", 0},      {0, "-0.1", 0.25F},    {3, "1.5", 1},      {3, "0.8", 0.8F},  {3, "0.7", 1}};
+    for (const auto& [row, text, bound] : typed) {
+        Shkala grades = quarters().grades;
+        typeBound(grades, row, text);
+        EXPECT_EQ(grades[row].share, bound) << row << ' ' << text;
+    }
+
+    const std::tuple<int, double, float> dragged[] = {
+        {1, 0.7394, 0.739F}, {1, 0.74, 0.5F}, {1, 0.26, 0.5F}, {0, 0.01, 0.25F}, {3, 0.9, 1}};
+    for (const auto& [row, share, bound] : dragged) {
+        Shkala grades = quarters().grades;
+        dragBound(grades, row, share);
+        EXPECT_EQ(grades[row].share, bound) << row << ' ' << share;
+    }
+}
+
+} // namespace
+} // namespace zeb::test
