@@ -138,6 +138,9 @@ TEST_P(Generator, RenamesAndDeletes)
         user.expectCoded(ui::Coded::DuplicateName);
         type(window, "TextRegim", "зАЧЁТ\n");
         EXPECT_EQ(textOf(window, "TextRegim"), "Ёж");
+        type(window, "TextRegim", "Зачёт");
+        user.expectCoded(ui::Coded::DuplicateName);
+        clickEntry(window, 1);
         type(window, "TextRegim", "ёж");
         clickEntry(window, 1);
         EXPECT_FALSE(isEnabled(window, "TextRegim"));

@@ -1,11 +1,8 @@
 #include "generation/windows/FamilyPanels.h"
 
 #include "base/Numbers.h"
-#include "generation/windows/FormControls.h"
 #include "ui/Look.h"
 #include "ui/windows/Layouts.h"
-
-#include <QCheckBox>
 
 namespace zeb {
 namespace {
@@ -83,17 +80,15 @@ QWidget* identityPanel(const Identity& identity)
 }
 
 RegimSummary::RegimSummary()
-    : Check1(buttonArray<QCheckBox>(this, "Check1", QStringList(3))),
-      Check2(buttonArray<QCheckBox>(this, "Check2", QStringList(3)))
+    : Check1(checkBoxes("Check1", QStringList(3))), Check2(checkBoxes("Check2", QStringList(3)))
 {
     setObjectName("Picture3");
     for (int line = AlgorithmLine; line < LineEnd; ++line)
         TxT3[line] = paragraph(indexed("TxT3", line));
-    QLayout* modes =
-        row({flag(Check1->button(2), 0, "Само Контроль"), flag(Check1->button(1), 6, "Мягкий контроль"),
-             flag(Check1->button(0), 7, "Жесткий контроль")});
-    QLayout* results = row({flag(Check2->button(0), 10, "Зачет  Незачет"),
-                            flag(Check2->button(1), 9, "Отметка"), flag(Check2->button(2), 8, "Оценка")});
+    QLayout* modes = row({flag(Check1[2], 0, "Само Контроль"), flag(Check1[1], 6, "Мягкий контроль"),
+                          flag(Check1[0], 7, "Жесткий контроль")});
+    QLayout* results = row(
+        {flag(Check2[0], 10, "Зачет  Незачет"), flag(Check2[1], 9, "Отметка"), flag(Check2[2], 8, "Оценка")});
     layOut(this, QColor(208, 221, 221),
            {section("LbL(0)", "Алгоритм тестирования:", {TxT3[AlgorithmLine]}),
             section("LbL(1)", "Длительность тестирования:", {TxT3[TimeLine]}),

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "generation/windows/FormControls.h"
 #include "store/Identity.h"
 #include "store/Regim.h"
 
 #include <QWidget>
-
-class QButtonGroup;
-class QLabel;
 
 // The two panels of the family of tests, which only show.
 
@@ -26,8 +24,8 @@ private:
     /// The indexes of `TxT3`.
     enum Line { AlgorithmLine = 1, TimeLine, VerdictLine, CounterLine, TimerLine, LineEnd };
 
-    QButtonGroup* Check1;
-    QButtonGroup* Check2;
+    CheckBoxes Check1;
+    CheckBoxes Check2;
     std::array<QLabel*, LineEnd> TxT3{};
 };
 

@@ -4,22 +4,64 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Layouts.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
+#include <QRadioButton>
 #include <QScrollArea>
 
 namespace zeb {
 
 using namespace ui;
 
-void tick(QButtonGroup* boxes, const ThreeTicks& states)
+namespace {
+
+/// Swallows the next press of a mouse button, if that comes before the event loop runs again.
+class PressFilter : public QObject {
+public:
+    PressFilter() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        qApp->removeEventFilter(this);
+        return true;
+    }
+};
+
+} // namespace
+
+QButtonGroup* optionButtons(QObject* owner, const QString& name, const QStringList& captions)
 {
-    for (int i = 0; i < std::ssize(states); ++i)
-        boxes->button(i)->setChecked(states[i]);
+    auto* group = new QButtonGroup(owner);
+    for (int i = 0; i < captions.size(); ++i)
+        group->addButton(named<QRadioButton>(indexed(name, i), captions[i]), i);
+    return group;
 }
 
-ThreeTicks ticks(const QButtonGroup* boxes)
+CheckBoxes checkBoxes(const QString& name, const QStringList& captions)
 {
-    return {boxes->button(0)->isChecked(), boxes->button(1)->isChecked(), boxes->button(2)->isChecked()};
+    CheckBoxes boxes;
+    for (int i = 0; i < captions.size(); ++i)
+        boxes << named<QCheckBox>(indexed(name, i), captions[i]);
+    return boxes;
+}
+
+void tick(const CheckBoxes& boxes, const ThreeTicks& states)
+{
+    for (int i = 0; i < std::ssize(states); ++i)
+        boxes[i]->setChecked(states[i]);
+}
+
+ThreeTicks ticks(const CheckBoxes& boxes)
+{
+    return {boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()};
 }
 
 QGroupBox* captionedFrame(const QString& name, const QString& caption, double captionPoints,
@@ -51,6 +93,8 @@ QMenuBar* commandBar(QWidget* window, const QString& name, const QStringList& ca
     auto* bar = new QMenuBar(window);
     bar->setNativeMenuBar(false); // a desktop's own bar shows menus only
     setBackColor(bar, kDialogGrey);
+    // The style marks an entry only while its menu is open, so the keyboard would move unseen.
+    bar->setStyleSheet("QMenuBar::item:selected:enabled { background: #2a6fc9; color: white }");
     for (int index = 1; index <= captions.size(); ++index) {
         QAction* entry = action(bar, indexed(name, index), captions[index - 1]);
         bar->addAction(entry);
@@ -65,6 +109,12 @@ bool leavesControl(const QEvent& event)
         return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+void dropClickBehind(const QEvent& focusOut)
+{
+    if (static_cast<const QFocusEvent&>(focusOut).reason() == Qt::MouseFocusReason)
+        new PressFilter;
 }
 
 } // namespace zeb

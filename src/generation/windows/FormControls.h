@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QRadioButton>
 
 #include <array>
 #include <functional>
@@ -14,17 +13,8 @@
 
 namespace zeb {
 
-/// The control array `name`(0), (1), ..., each button with its index for an id. Option buttons exclude each
-/// other; check boxes are independent.
-template <typename Button>
-QButtonGroup* buttonArray(QObject* owner, const QString& name, const QStringList& captions)
-{
-    auto* group = new QButtonGroup(owner);
-    group->setExclusive(std::is_same_v<Button, QRadioButton>);
-    for (int i = 0; i < captions.size(); ++i)
-        group->addButton(ui::named<Button>(ui::indexed(name, i), captions[i]), i);
-    return group;
-}
+/// The control array `name`(0), (1), ... of option buttons, each with its index for an id.
+QButtonGroup* optionButtons(QObject* owner, const QString& name, const QStringList& captions);
 
 /// Selects the option button that stands for a stored code, which is its position from 1.
 template <typename Code>
@@ -39,10 +29,16 @@ Code selectedCode(const QButtonGroup* options)
     return static_cast<Code>(options->checkedId() + 1);
 }
 
+/// Not a QButtonGroup: Tab stops at only one button of a group, which may be a disabled one.
+using CheckBoxes = QList<QAbstractButton*>;
+
+/// The control array `name`(0), (1), ... of check boxes.
+CheckBoxes checkBoxes(const QString& name, const QStringList& captions);
+
 /// The states of an array of three check boxes.
 using ThreeTicks = std::array<bool, 3>;
-void tick(QButtonGroup* boxes, const ThreeTicks& states);
-ThreeTicks ticks(const QButtonGroup* boxes);
+void tick(const CheckBoxes& boxes, const ThreeTicks& states);
+ThreeTicks ticks(const CheckBoxes& boxes);
 
 /// A frame with a blue caption, whose controls are black and in `textFont`.
 QGroupBox* captionedFrame(const QString& name, const QString& caption, double captionPoints,
@@ -57,5 +53,9 @@ QMenuBar* commandBar(QWidget* window, const QString& name, const QStringList& ca
 
 /// Whether the event is the focus going to another control. A menu or another window only borrows it.
 bool leavesControl(const QEvent& event);
+
+/// For a control that has answered `focusOut` with a message. The click that took the focus is still on its
+/// way, but its release is lost: it would leave a button pressed. This drops it.
+void dropClickBehind(const QEvent& focusOut);
 
 } // namespace zeb

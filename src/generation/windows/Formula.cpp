@@ -121,7 +121,7 @@ public:
         m_outline.setFillRule(Qt::WindingFill);
         setFrameShape(StyledPanel);
         setBackColor(this, Qt::white);
-        setMinimumSize(m_outline.boundingRect().size().toSize() + QSize(24, 24));
+        setMinimumSize(m_outline.boundingRect().size().toSize() + QSize(24, 44));
     }
 
 protected:

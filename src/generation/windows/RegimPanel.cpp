@@ -1,11 +1,9 @@
 #include "generation/windows/RegimPanel.h"
 
-#include "generation/windows/FormControls.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Layouts.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 
 namespace zeb {
@@ -15,9 +13,8 @@ using namespace ui;
 
 constexpr int kMinutesLength = 4;
 
-QLayout* stacked(const QButtonGroup* choices)
+QLayout* stacked(const QList<QAbstractButton*>& buttons)
 {
-    const QList<QAbstractButton*> buttons = choices->buttons();
     return column({buttons.begin(), buttons.end()});
 }
 
@@ -33,23 +30,20 @@ Cell parameters(int index, const QString& caption, int heightTwips, QLayout* cho
 } // namespace
 
 RegimPanel::RegimPanel()
-    : OptAlgTesting(buttonArray<QRadioButton>(this, "OptAlgTesting",
-                                              {"Строго последовательный", "По возрастанию сложности",
-                                               "Случайного выбора", "Адаптивный < Классификация >",
-                                               "Адаптивный < Аттестация >"})),
-      OptTimeLimit(
-          buttonArray<QRadioButton>(this, "OptTimeLimit",
-                                    {"Отсутствуют", "Ограничен во времени Тест",
-                                     "Ограничено по времени каждое ТЗ", "Устанавливается Тестируемым"})),
-      OptRezult(buttonArray<QRadioButton>(this, "OptRezult",
-                                          {"Не отображаются", "Отображаются", "На усмотрение Тестируемого"})),
-      OptControl(buttonArray<QCheckBox>(this, "OptControl", {"Жесткий", "Мягкий", "Самостоятельный"})),
-      CheckOcenka(buttonArray<QCheckBox>(
-          this, "CheckOcenka", {"Зачет/Незачет", "Класс (Отметка)", "Рейтинг (процентильный балл)"})),
+    : OptAlgTesting(optionButtons(this, "OptAlgTesting",
+                                  {"Строго последовательный", "По возрастанию сложности", "Случайного выбора",
+                                   "Адаптивный < Классификация >", "Адаптивный < Аттестация >"})),
+      OptTimeLimit(optionButtons(this, "OptTimeLimit",
+                                 {"Отсутствуют", "Ограничен во времени Тест",
+                                  "Ограничено по времени каждое ТЗ", "Устанавливается Тестируемым"})),
+      OptRezult(optionButtons(this, "OptRezult",
+                              {"Не отображаются", "Отображаются", "На усмотрение Тестируемого"})),
+      OptControl(checkBoxes("OptControl", {"Жесткий", "Мягкий", "Самостоятельный"})),
+      CheckOcenka(
+          checkBoxes("CheckOcenka", {"Зачет/Незачет", "Класс (Отметка)", "Рейтинг (процентильный балл)"})),
       CheckScreen(
-          buttonArray<QCheckBox>(this, "CheckScreen",
-                                 {"Длительность Теста", "Остаточное время Теста", "Остаточное кол-во ТЗ",
-                                  "Кол-во предъявленных ТЗ ", "На усмотрение Тестируемого"})),
+          checkBoxes("CheckScreen", {"Длительность Теста", "Остаточное время Теста", "Остаточное кол-во ТЗ",
+                                     "Кол-во предъявленных ТЗ ", "На усмотрение Тестируемого"})),
       InputTime(named<QLineEdit>("InputTime"))
 {
     setObjectName("Picture2");
@@ -57,21 +51,23 @@ RegimPanel::RegimPanel()
     InputTime->installEventFilter(this);
     connect(OptAlgTesting, &QButtonGroup::idToggled, this, &RegimPanel::followAlgorithm);
     connect(OptTimeLimit, &QButtonGroup::idToggled, this, &RegimPanel::followTimeMode);
-    connect(CheckScreen->button(TesteeChooses), &QAbstractButton::clicked, this, [this] {
+    connect(CheckScreen[TesteeChooses], &QAbstractButton::clicked, this, [this] {
         for (const Screen box : {TimeSpent, TimeLeft, ItemsLeft, ItemsShown})
-            CheckScreen->button(box)->setChecked(false);
+            CheckScreen[box]->setChecked(false);
     });
 }
 
 void RegimPanel::build()
 {
     constexpr int kGap = 12;
-    QBoxLayout* left = column({parameters(0, "Алгоритм тестирования", 2175, stacked(OptAlgTesting)),
-                               parameters(2, "Допустимые способы оценивания", 1455, stacked(CheckOcenka)),
-                               parameters(1, "Временные Ограничения", 1815, timeLimits())});
-    QBoxLayout* right = column({parameters(3, "Режимы проверки", 1515, stacked(OptControl)),
-                                parameters(4, "Информация на экране", 2535, stacked(CheckScreen)),
-                                parameters(5, "Результаты ответа на ТЗ", 1455, stacked(OptRezult))});
+    QBoxLayout* left =
+        column({parameters(0, "Алгоритм тестирования", 2175, stacked(OptAlgTesting->buttons())),
+                parameters(2, "Допустимые способы оценивания", 1455, stacked(CheckOcenka)),
+                parameters(1, "Временные Ограничения", 1815, timeLimits())});
+    QBoxLayout* right =
+        column({parameters(3, "Режимы проверки", 1515, stacked(OptControl)),
+                parameters(4, "Информация на экране", 2535, stacked(CheckScreen)),
+                parameters(5, "Результаты ответа на ТЗ", 1455, stacked(OptRezult->buttons()))});
     setLayout(tight(row({{tight(left, kGap), 50}, {tight(right, kGap), 45}}), 2 * kGap));
 }
 
@@ -96,14 +92,13 @@ void RegimPanel::showRegim(const Regim& regim)
     selectCode(OptRezult, regim.verdicts);
     InputTime->setText(numberText(regim.minutes));
 
-    for (QAbstractButton* box : CheckScreen->buttons())
+    for (QAbstractButton* box : CheckScreen)
         box->setChecked(false);
-    CheckScreen->button(regim.timeMode == TimeMode::WholeTest ? TimeLeft : TimeSpent)
-        ->setChecked(regim.timer == Display::Shown);
-    CheckScreen->button(hasFixedOrder() ? ItemsLeft : ItemsShown)
-        ->setChecked(regim.counter == Display::Shown);
-    CheckScreen->button(TesteeChooses)
-        ->setChecked(regim.timer == Display::TesteeChooses || regim.counter == Display::TesteeChooses);
+    CheckScreen[regim.timeMode == TimeMode::WholeTest ? TimeLeft : TimeSpent]->setChecked(regim.timer ==
+                                                                                          Display::Shown);
+    CheckScreen[hasFixedOrder() ? ItemsLeft : ItemsShown]->setChecked(regim.counter == Display::Shown);
+    CheckScreen[TesteeChooses]->setChecked(regim.timer == Display::TesteeChooses ||
+                                           regim.counter == Display::TesteeChooses);
 }
 
 Regim RegimPanel::applyTo(Regim regim) const
@@ -145,16 +140,16 @@ void RegimPanel::followTimeMode()
 
 void RegimPanel::offer(Screen box, bool offered)
 {
-    CheckScreen->button(box)->setEnabled(offered);
+    CheckScreen[box]->setEnabled(offered);
     if (!offered)
-        CheckScreen->button(box)->setChecked(false);
+        CheckScreen[box]->setChecked(false);
 }
 
 Display RegimPanel::display(Screen one, Screen other) const
 {
-    if (CheckScreen->button(one)->isChecked() || CheckScreen->button(other)->isChecked())
+    if (CheckScreen[one]->isChecked() || CheckScreen[other]->isChecked())
         return Display::Shown;
-    return CheckScreen->button(TesteeChooses)->isChecked() ? Display::TesteeChooses : Display::Hidden;
+    return CheckScreen[TesteeChooses]->isChecked() ? Display::TesteeChooses : Display::Hidden;
 }
 
 bool RegimPanel::hasFixedOrder() const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "generation/windows/FormControls.h"
 #include "store/Regim.h"
 
 #include <QWidget>
 
-class QButtonGroup;
 class QLineEdit;
 
 namespace zeb {
@@ -40,9 +40,9 @@ private:
     QButtonGroup* OptAlgTesting;
     QButtonGroup* OptTimeLimit;
     QButtonGroup* OptRezult;
-    QButtonGroup* OptControl;
-    QButtonGroup* CheckOcenka;
-    QButtonGroup* CheckScreen;
+    CheckBoxes OptControl;
+    CheckBoxes CheckOcenka;
+    CheckBoxes CheckScreen;
     QLineEdit* InputTime;
 };
 

@@ -23,11 +23,11 @@ std::optional<YQ_AlgRezult::Choice> YQ_AlgRezult::ask(QWidget* parent, Choice cu
 
 YQ_AlgRezult::YQ_AlgRezult(QWidget* parent)
     : Window(parent, "YQ_AlgRezult", "Выбор алгоритма оценивания результата тестирования"),
-      Option1(buttonArray<QRadioButton>(this, "Option1",
-                                        {"Без учета меры трудности заданий",
-                                         "С учетом результатов ответов на базовые задания",
-                                         "С учетом меры трудности заданий"})),
-      Option2(buttonArray<QRadioButton>(this, "Option2", {"Экспертная", "Определяемая ZEB"}))
+      Option1(optionButtons(this, "Option1",
+                            {"Без учета меры трудности заданий",
+                             "С учетом результатов ответов на базовые задания",
+                             "С учетом меры трудности заданий"})),
+      Option2(optionButtons(this, "Option2", {"Экспертная", "Определяемая ZEB"}))
 {
     setBackColor(this, QColor(224, 224, 224));
     const QFont textFont = sansFont(7.8, Bold);

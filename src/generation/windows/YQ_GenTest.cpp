@@ -243,8 +243,12 @@ bool YQ_GenTest::finishRenaming()
 
 bool YQ_GenTest::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TextRegim && leavesControl(*event) && isVisible())
-        runCommand(this, [this] { finishRenaming(); });
+    if (watched == TextRegim && leavesControl(*event) && isVisible()) {
+        bool taken = false;
+        runCommand(this, [&] { taken = finishRenaming(); });
+        if (!taken)
+            dropClickBehind(*event);
+    }
     return Window::eventFilter(watched, event);
 }
 

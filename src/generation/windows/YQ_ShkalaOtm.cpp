@@ -112,7 +112,7 @@ void YQ_ShkalaOtm::leave()
 void YQ_ShkalaOtm::resizeEvent(QResizeEvent* event)
 {
     Window::resizeEvent(event);
-    move(screen()->availableGeometry().center() - rect().center());
+    setGeometry(rect().translated(screen()->availableGeometry().center() - rect().center()));
 }
 
 } // namespace zeb
