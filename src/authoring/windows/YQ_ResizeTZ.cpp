@@ -4,6 +4,7 @@
 #include "authoring/windows/BlockSelection.h"
 #include "authoring/windows/DotGrid.h"
 #include "authoring/windows/OptionsCommands.h"
+#include "authoring/windows/WizardControls.h"
 #include "authoring/windows/YQ_DizainTZ.h"
 #include "authoring/windows/YQ_ShemaTZ.h"
 #include "presentation/windows/ItemHost.h"
@@ -35,8 +36,8 @@ void YQ_ResizeTZ::run(QWidget* parent, Bank& bank, Item item, ItemDesign& design
 }
 
 YQ_ResizeTZ::YQ_ResizeTZ(QWidget* parent, Bank& bank, Item item, ItemDesign& design)
-    : Window(parent, "YQ_ResizeTZ", "Мастер тестовых заданий"), m_bank(bank), m_item(std::move(item)),
-      m_design(design), m_view(new ItemView(bank, ItemView::Host::Designer))
+    : Window(parent, "YQ_ResizeTZ", wizard::kTitle), m_bank(bank), m_item(std::move(item)), m_design(design),
+      m_view(new ItemView(bank, ItemView::Host::Designer))
 {
     setBackColor(this, kDialogGrey);
     QWidget* sheet = panel({}, tight(column({{m_view, 1}, buttonBar("pctDown", row({}))})));

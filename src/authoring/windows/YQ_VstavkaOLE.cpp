@@ -2,6 +2,7 @@
 
 #include "authoring/windows/ObjectNavigator.h"
 #include "authoring/windows/ObjectViewer.h"
+#include "authoring/windows/WizardControls.h"
 #include "objects/ObjectEdit.h"
 #include "objects/windows/InsertObjectDialog.h"
 #include "ui/Look.h"
@@ -48,7 +49,7 @@ void ShowOleHelp(QWidget* parent)
 /// True when the current object may be changed: no other item uses it, or the author accepts that one does.
 bool ConfirmSharedOleChange(QWidget* parent, const ObjectLibrary& library)
 {
-    return !library.isShared() || confirm(parent, "Мастер тестовых заданий",
+    return !library.isShared() || confirm(parent, wizard::kTitle,
                                           " Данный OLE-объект также используется \r"
                                           "      в других тестовых заданиях.     \r\r"
                                           " Если изменение данного OLE-объекта   \r"
@@ -107,7 +108,7 @@ private:
 YQ_VstavkaOLE::YQ_VstavkaOLE(QWidget* parent, Bank& bank, Purpose purpose, ObjectId initial)
     : Window(parent, "YQ_VstavkaOLE", kTitle), m_library(bank), identObj(initial)
 {
-    setBackColor(this, QColor(0xaa, 0xcc, 0xcd));
+    setBackColor(this, wizard::kBackColor);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_hint->setWordWrap(true);
     m_hint->setMargin(6);

@@ -1,5 +1,6 @@
 #include "shell/windows/BasedWindow.h"
 
+#include "authoring/windows/Wizard.h"
 #include "authoring/windows/YQ_DizainTZ.h"
 #include "authoring/windows/YQ_VstavkaOLE.h"
 #include "generation/windows/YQ_GenTest.h"
@@ -72,7 +73,7 @@ void BasedWindow::dispatch(MainCommand command)
 
     case ObjectLibrary: maintainOleLibrary(this, *bank); break;
 
-    case NewItem: break;
+    case NewItem: enterNewItems(this, *bank); break;
 
     case DefaultDesign: YQ_DizainTZ::editDefaults(this, *bank); break;
 
