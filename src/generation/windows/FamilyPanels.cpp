@@ -48,7 +48,7 @@ Cell flag(QAbstractButton* box, int captionIndex, const QString& caption)
 {
     box->setEnabled(false);
     box->setAccessibleName(caption);
-    return {tight(row({box, {value(indexed("TxT3", captionIndex), caption), 1}}), 2), 1};
+    return {tight(row({box, {value(indexed("TxT3", captionIndex), caption), 1}}), 8), 1};
 }
 
 /// The text at the position of a stored code, which counts from 1.

@@ -5,6 +5,7 @@
 #include "authoring/windows/YQ_VstavkaOLE.h"
 #include "generation/windows/YQ_GenTest.h"
 #include "generation/windows/YQ_ShkalaOtm.h"
+#include "generation/windows/YQ_ViborTest.h"
 #include "shell/windows/ZEB_About.h"
 #include "ui/Twips.h"
 #include "ui/windows/Background.h"
@@ -89,7 +90,7 @@ void BasedWindow::dispatch(MainCommand command)
 
     case Generator: YQ_GenTest::edit(this, *bank); break;
     case DefaultScale: YQ_ShkalaOtm::editDefault(this, *bank); break;
-    case Testing: break;
+    case Testing: YQ_ViborTest::browse(this, *bank); break;
 
     case Help: showGuide(); break;
     case About: ZEB_About(this).exec(); break;

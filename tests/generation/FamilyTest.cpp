@@ -1,0 +1,88 @@
+#include "generation/Composition.h"
+#include "generation/TestFamily.h"
+#include "generation/windows/YQ_ViborTest.h"
+#include "support/TestBank.h"
+#include "support/User.h"
+
+#include <QAbstractButton>
+
+namespace zeb::test {
+namespace {
+
+TEST(Family, ClosesOnABankWithoutTests)
+{
+    TestBank file;
+    User user;
+    user.expectWindow("YQ_ViborTest");
+    user.expectCoded(ui::Coded::NoTests);
+    YQ_ViborTest::browse(nullptr, file.bank());
+}
+
+TEST(Family, ShowsTheBankAndItsTestsByName)
+{
+    TestBank file(FileKind::TestFile);
+    file.addTest({.TestName = "Б"}, {});
+    const TestId first = file.addTest({.TestName = "а",
+                                       .controlModes = {false, false, true},
+                                       .timeMode = TimeMode::WholeTest,
+                                       .minutes = 45,
+                                       .timer = Display::Hidden},
+                                      {});
+    User user;
+    user.expectWindow("YQ_ViborTest", [&](QWidget& window) {
+        EXPECT_EQ(textOf(window, "TxT(1)") + textOf(window, "sbr"), "Физика Всего Тестов: 2");
+        EXPECT_FALSE(isEnabled(window, "Testing"));
+
+        press(window, Qt::Key_Down);
+        EXPECT_EQ(file.bank().CurrentTestId, first);
+        EXPECT_FALSE(isVisible(window, "Picture1"));
+        EXPECT_EQ(textOf(window, "TxT3(2)"), "тест ограничен по времени - 45мин.");
+        EXPECT_EQ(textOf(window, "TxT3(5)"), "таймер не отображается");
+        EXPECT_FALSE(child<QAbstractButton>(window, "Check1(0)").isChecked());
+        EXPECT_TRUE(child<QAbstractButton>(window, "Check1(2)").isChecked());
+        click(window, "Nazad");
+    });
+    YQ_ViborTest::browse(nullptr, file.bank());
+    EXPECT_EQ(file.bank().CurrentTestId, 0);
+}
+
+TEST(Family, RunsATestByItsCompositionAndScale)
+{
+    for (const FileKind kind : {FileKind::Bank, FileKind::TestFile}) {
+        TestBank file(kind);
+        for (const char* topic : {"Оптика", "Атом", "Газы", "Звук"})
+            file.addItem({.node = file.addNode({}, topic), .content = topic});
+        const Regim regim = NewRegim(file.bank());
+        SaveRegim(file.bank(), regim, {ParseShkala("н#мало#0.3#д#довольно#0.6#о#много#1#"), 2});
+        Composition composition = LoadTreeTest(file.bank(), regim.idTest);
+        for (const auto& [row, order] : {std::pair{2, 1}, {0, 2}, {3, 3}}) {
+            composition.rows[row].count = 1;
+            composition.rows[row].order = order;
+        }
+        SaveTreeTest(file.bank(), composition);
+
+        User user;
+        user.expectWindow("YQ_ViborTest", [&](QWidget& window) {
+            press(window, Qt::Key_Down);
+            user.expectWindow("ZEB_Test", [](QWidget& run) {
+                for (const auto& [topic, answer] :
+                     {std::pair{"Газы", "ответ\n"}, {"Оптика", "нет\n"}, {"Звук", "нет\n"}}) {
+                    EXPECT_EQ(textOf(run, "OneTZtext"), topic);
+                    type(run, "OtvetTZ", answer);
+                    click(run, "CmdTest(2)");
+                }
+                EXPECT_EQ(textOf(run, "LblItogi(13)") + textOf(run, "LblItogi(21)"), "д [ довольно ]Незачет");
+                click(run, "CmdRezultTesting(0)");
+            });
+            click(window, "Testing");
+            EXPECT_FALSE(isEnabled(window, "Testing"));
+            press(window, Qt::Key_Return);
+            EXPECT_TRUE(isEnabled(window, "Testing"));
+            window.close();
+        });
+        YQ_ViborTest::browse(nullptr, file.bank());
+    }
+}
+
+} // namespace
+} // namespace zeb::test
