@@ -7,6 +7,8 @@
 #include "generation/windows/YQ_ShkalaOtm.h"
 #include "generation/windows/YQ_ViborTest.h"
 #include "shell/windows/ZEB_About.h"
+#include "structure/windows/YQ_ReplaceTZ.h"
+#include "structure/windows/YQ_StructuraNTZ.h"
 #include "ui/Twips.h"
 #include "ui/windows/Background.h"
 #include "ui/windows/Command.h"
@@ -70,7 +72,7 @@ void BasedWindow::dispatch(MainCommand command)
     case Compact: m_banks.compact(); break;
     case Exit: close(); break;
 
-    case Structure: break;
+    case Structure: YQ_StructuraNTZ::run(this, *bank, [this] { refresh(); }); break;
 
     case ObjectLibrary: maintainOleLibrary(this, *bank); break;
 
@@ -80,7 +82,7 @@ void BasedWindow::dispatch(MainCommand command)
 
     case ItemList: break;
 
-    case MoveItems: break;
+    case MoveItems: YQ_ReplaceTZ::run(this, *bank); break;
 
     case Transfer: break;
 

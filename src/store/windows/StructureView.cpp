@@ -1,5 +1,8 @@
 #include "store/windows/StructureView.h"
 
+#include "ui/Look.h"
+#include "ui/windows/Controls.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -25,6 +28,7 @@ StructureView::StructureView(const QString& name, NodePictures pictures)
     setIconSize({kPictureSize, kPictureSize});
     setEditTriggers(NoEditTriggers);
     setHeaderHidden(true);
+    ui::setBackColor(this, ui::kDialogGrey); // a dark window would turn the arrows white
 
     // The column is as wide as the view, or as the longest name in sight, which then scrolls sideways.
     header()->setStretchLastSection(false);

@@ -1,0 +1,88 @@
+#include "structure/windows/CommentStrip.h"
+
+#include "ui/Twips.h"
+#include "ui/windows/Command.h"
+#include "ui/windows/Controls.h"
+#include "ui/windows/Layouts.h"
+#include "ui/windows/TextBox.h"
+
+namespace zeb {
+namespace {
+
+constexpr int kLongestComment = 255;
+
+} // namespace
+
+CommentStrip::CommentStrip() : Text1(ui::named<ui::TextBox>("Text1", kLongestComment))
+{
+    setObjectName("PctComment");
+    setFixedHeight(ui::pixels(735));
+    setToolTip("Комментарий (не более 255 символов)");
+    setLayout(ui::tight(ui::row({Text1})));
+
+    Text1->setToolTip(toolTip());
+    Text1->installEventFilter(this);
+    ui::setBaseColor(Text1, QColor(0xff, 0xff, 0xcf));
+    setEditable(false);
+}
+
+void CommentStrip::setText(const QString& text)
+{
+    Text1->setText(text);
+}
+
+void CommentStrip::edit(const QString& text, Store store)
+{
+    m_store = std::move(store);
+    m_textBefore = text;
+    m_failedBefore = false;
+    setText(text);
+    setEditable(true);
+    Text1->moveCursor(QTextCursor::End);
+    Text1->setFocus();
+}
+
+bool CommentStrip::commit()
+{
+    const Store store = std::exchange(m_store, nullptr);
+    if (!store)
+        return true;
+
+    if (!ui::runCommand(window(), [&] { store(Text1->text()); })) {
+        if (!std::exchange(m_failedBefore, true)) {
+            m_store = store;
+            Text1->setFocus();
+            return false;
+        }
+        setText(m_textBefore);
+    }
+    emit editEnded();
+    setEditable(false);
+    return true;
+}
+
+void CommentStrip::setEditable(bool editable)
+{
+    Text1->setEnabled(editable);
+    Text1->setAttribute(Qt::WA_TransparentForMouseEvents, !editable);
+}
+
+bool CommentStrip::eventFilter(QObject*, QEvent* event)
+{
+    // A menu, or a look at another application, does not end the edit.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason)
+            commit();
+    }
+    return false;
+}
+
+void CommentStrip::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (!Text1->isEnabled())
+        emit editRequested();
+}
+
+} // namespace zeb

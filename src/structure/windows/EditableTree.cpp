@@ -1,0 +1,164 @@
+#include "structure/windows/EditableTree.h"
+
+#include "structure/windows/DraggedItems.h"
+
+#include <QApplication>
+#include <QDropEvent>
+
+namespace zeb {
+namespace {
+
+constexpr int kEditorWidth = 320;
+
+const DraggedItems* itemsOf(const QDropEvent& event)
+{
+    return dynamic_cast<const DraggedItems*>(event.mimeData());
+}
+
+} // namespace
+
+EditableTree::EditableTree()
+    : StructureView("trvNTZ", NodePictures::ByLevel), m_editor(new ui::CellEditor("TxtName", viewport()))
+{
+    setAcceptDrops(true);
+    m_editor->installEventFilter(this);
+    m_renameDelay.setSingleShot(true);
+    connect(&m_renameDelay, &QTimer::timeout, this, &EditableTree::renameRequested);
+}
+
+void EditableTree::selectQuietly(NodeId node)
+{
+    const QSignalBlocker blocker(this);
+    select(node);
+}
+
+void EditableTree::editName(ui::CellEditor::Commit commit)
+{
+    scrollTo(currentIndex());
+    const QRect text = textRect(currentIndex());
+    QRect place(0, 0, std::max(text.width(), kEditorWidth), m_editor->sizeHint().height());
+    place.moveCenter(text.center());
+    place.moveLeft(text.left());
+    place.moveTop(std::max(0, std::min(place.top(), viewport()->height() - place.height())));
+    m_editor->open(place & viewport()->rect(), nodes().nameOf(selectedNode()), std::move(commit));
+    m_editor->selectAll();
+}
+
+QRect EditableTree::textRect(const QModelIndex& index) const
+{
+    QRect place = visualRect(index);
+    place.setWidth(sizeHintForIndex(index).width());
+    place.setLeft(pictureRect(index).right() + 1);
+    return place;
+}
+
+bool EditableTree::eventFilter(QObject* object, QEvent* event)
+{
+    if (object != m_editor)
+        return StructureView::eventFilter(object, event);
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    m_editor->setText(nodes().nameOf(selectedNode()));
+    m_editor->commit();
+    return true;
+}
+
+void EditableTree::focusInEvent(QFocusEvent* event)
+{
+    m_clickBringsFocus = event->reason() == Qt::MouseFocusReason;
+    StructureView::focusInEvent(event);
+}
+
+void EditableTree::focusOutEvent(QFocusEvent* event)
+{
+    m_renameDelay.stop();
+    StructureView::focusOutEvent(event);
+}
+
+void EditableTree::keyPressEvent(QKeyEvent* event)
+{
+    m_renameDelay.stop();
+    if (!m_editor->isOpen()) // the keys that the editor passes on must not select another node
+        StructureView::keyPressEvent(event);
+}
+
+void EditableTree::mousePressEvent(QMouseEvent* event)
+{
+    m_renameDelay.stop();
+    const bool hadFocus = !std::exchange(m_clickBringsFocus, false);
+    const bool left = event->button() == Qt::LeftButton;
+    m_pressedOnSelectedText = left && hadFocus && textRect(currentIndex()).contains(event->pos());
+    if (left)
+        StructureView::mousePressEvent(event);
+}
+
+void EditableTree::mouseMoveEvent(QMouseEvent*)
+{
+    // A held button does not draw the selection along, which would list each node that it passes.
+}
+
+void EditableTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        StructureView::mouseReleaseEvent(event);
+    if (std::exchange(m_pressedOnSelectedText, false))
+        m_renameDelay.start(QApplication::doubleClickInterval());
+}
+
+void EditableTree::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_renameDelay.stop();
+    if (event->button() == Qt::LeftButton)
+        StructureView::mouseDoubleClickEvent(event);
+}
+
+void EditableTree::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    const QPoint place = byKey ? textRect(currentIndex()).center() : event->pos();
+    if (const QModelIndex index = indexAt(place); index.isValid())
+        emit menuRequested(nodes().nodeAt(index), viewport()->mapToGlobal(place));
+}
+
+void EditableTree::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->setAccepted(itemsOf(*event) != nullptr);
+}
+
+void EditableTree::dragMoveEvent(QDragMoveEvent* event)
+{
+    StructureView::dragMoveEvent(event); // scrolls near the edges
+    const QModelIndex index = indexAt(event->position().toPoint());
+    highlight(index.isValid() ? index : currentIndex());
+    event->setAccepted(index.isValid());
+}
+
+void EditableTree::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    StructureView::dragLeaveEvent(event);
+    highlight(currentIndex());
+}
+
+void EditableTree::dropEvent(QDropEvent* event)
+{
+    stopAutoScroll();
+    highlight(currentIndex());
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const DraggedItems* dragged = itemsOf(*event);
+    if (!index.isValid() || !dragged)
+        return;
+
+    // The drag holds the mouse until this event returns, so a message could not be answered before then.
+    event->acceptProposedAction();
+    const auto announce = [this, items = dragged->items, node = nodes().nodeAt(index)] {
+        emit itemsDropped(items, node);
+    };
+    QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
+}
+
+void EditableTree::highlight(const QModelIndex& index)
+{
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace zeb

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "store/windows/StructureView.h"
+#include "ui/windows/CellEditor.h"
+
+#include <QTimer>
+
+namespace zeb {
+
+/// The structure editor's tree: names are edited in place, and items are dropped on its nodes.
+class EditableTree : public StructureView {
+    Q_OBJECT
+
+public:
+    EditableTree();
+
+    /// `select` without the signal nodeSelected.
+    void selectQuietly(NodeId node);
+
+    /// Opens the selected node's name for editing. `commit` runs once however the edit ends: after Esc it
+    /// is given the name as it was.
+    void editName(ui::CellEditor::Commit commit);
+
+    /// Ends an open edit as Enter does. Returns false when storing the name failed.
+    bool commitName() { return m_editor->commit(); }
+
+signals:
+    /// The selected node's text has been clicked, and no second click has followed.
+    void renameRequested();
+
+    /// The right button has been clicked on a node, which does not select it.
+    void menuRequested(zeb::NodeId node, QPoint place);
+
+    void itemsDropped(const std::vector<zeb::ItemId>& items, zeb::NodeId node);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QRect textRect(const QModelIndex& index) const;
+
+    /// Shows a row as selected while the current one stays what it is.
+    void highlight(const QModelIndex& index);
+
+    ui::CellEditor* m_editor;
+    QTimer m_renameDelay;
+    bool m_clickBringsFocus = false;
+    bool m_pressedOnSelectedText = false;
+};
+
+} // namespace zeb

@@ -1,0 +1,147 @@
+#include "structure/windows/NodeItemList.h"
+
+#include "structure/windows/DraggedItems.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
+#include "ui/windows/Busy.h"
+#include "ui/windows/Command.h"
+#include "ui/windows/Controls.h"
+
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace zeb {
+namespace {
+
+/// Gives rows without a picture as much air as the tree's have.
+class RoomyRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 4);
+    }
+};
+
+} // namespace
+
+NodeItemList::NodeItemList() : m_items(new NodeItemModel(this)), Label3(ui::label("Label3"))
+{
+    setObjectName("LstTZ");
+    setFont(ui::sansFont(9));
+    setModel(m_items);
+    setItemDelegate(new RoomyRows(this));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(ExtendedSelection);
+    setDragEnabled(true);
+
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    ui::onSignal(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const ui::BusyPointer busy;
+        m_items->sortBy(static_cast<NodeItemColumn>(column));
+    });
+
+    Label3->setParent(this);
+    Label3->setMargin(2);
+    Label3->hide();
+    ui::setBackColor(Label3, ui::kTitleBlue);
+}
+
+std::vector<ItemId> NodeItemList::selectedItems() const
+{
+    // By ranges: selectedRows would search all of them for each row.
+    std::vector<bool> selected(m_items->rowCount());
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        std::fill_n(selected.begin() + range.top(), range.height(), true);
+
+    std::vector<ItemId> ids;
+    for (int row = 0; row < m_items->rowCount(); ++row) {
+        if (selected[row])
+            ids.push_back(m_items->itemAt(row));
+    }
+    return ids;
+}
+
+std::optional<ItemId> NodeItemList::singleOutItem()
+{
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty())
+        return std::nullopt;
+    const QModelIndex index =
+        selection.contains(currentIndex()) ? currentIndex() : QModelIndex(selection.first().topLeft());
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return m_items->itemAt(index.row());
+}
+
+void NodeItemList::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    if (event->spontaneous())
+        return;
+
+    // An inch each, or what the title needs; the names get the room that is left.
+    int room = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
+    for (int column = kNodeItemColumnCount - 1; column >= 0; --column) {
+        const int width = std::max(ui::pixels(1440), header()->sectionSizeHint(column));
+        setColumnWidth(column, column == 0 ? std::max(width, room) : width);
+        room -= width;
+    }
+}
+
+void NodeItemList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit commandRequested(NodeItemCommand::Play);
+    else
+        QTreeView::keyPressEvent(event);
+}
+
+void NodeItemList::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    switch (event->key()) {
+    case Qt::Key_F5: emit commandRequested(NodeItemCommand::Add); break;
+    case Qt::Key_F8: emit commandRequested(NodeItemCommand::Delete); break;
+    case Qt::Key_F2: emit commandRequested(NodeItemCommand::Edit); break;
+    default: QTreeView::keyReleaseEvent(event);
+    }
+}
+
+void NodeItemList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && indexAt(event->pos()).row() == currentIndex().row())
+        emit commandRequested(NodeItemCommand::Play);
+    else
+        mousePressEvent(event);
+}
+
+void NodeItemList::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    const QPoint place = byKey ? visualRect(currentIndex()).center() : event->pos();
+    emit menuRequested(indexAt({0, place.y()}).isValid(), viewport()->mapToGlobal(place));
+}
+
+void NodeItemList::startDrag(Qt::DropActions)
+{
+    Label3->setText(currentIndex().siblingAtColumn(0).data().toString());
+    Label3->resize(Label3->sizeHint().expandedTo({columnWidth(0), 0}).boundedTo(size()));
+
+    // Beside the pointer, where it does not hide the node that is aimed at.
+    constexpr QPoint kHotSpot(-14, -14);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(new DraggedItems(selectedItems()));
+    drag->setPixmap(Label3->grab());
+    drag->setHotSpot(kHotSpot);
+    drag->exec(Qt::MoveAction);
+}
+
+} // namespace zeb

@@ -1,0 +1,307 @@
+#include "structure/windows/YQ_StructuraNTZ.h"
+
+#include "authoring/windows/Wizard.h"
+#include "store/ItemForm.h"
+#include "store/Items.h"
+#include "store/windows/YQ_CreateNTZ.h"
+#include "structure/NodeEditing.h"
+#include "structure/windows/CommentStrip.h"
+#include "structure/windows/EditableTree.h"
+#include "structure/windows/NodeItemPanel.h"
+#include "testing/windows/Trial.h"
+#include "ui/Look.h"
+#include "ui/windows/Busy.h"
+#include "ui/windows/Command.h"
+#include "ui/windows/Controls.h"
+#include "ui/windows/Layouts.h"
+#include "ui/windows/Prompts.h"
+
+#include <QKeyEvent>
+#include <QStatusBar>
+
+#include <limits>
+
+namespace zeb {
+namespace {
+
+/// The own id of a new node until it has a name, and with it a row.
+constexpr int kUnsavedId = std::numeric_limits<int>::min();
+
+} // namespace
+
+void YQ_StructuraNTZ::run(QWidget* parent, Bank& bank, std::function<void()> bankRenamed)
+{
+    YQ_StructuraNTZ(parent, bank, std::move(bankRenamed)).exec();
+}
+
+YQ_StructuraNTZ::YQ_StructuraNTZ(QWidget* parent, Bank& bank, std::function<void()> bankRenamed)
+    : Window(parent, "YQ_StructuraNTZ", "Структура Накопителя ТЗ"), m_bank(bank),
+      m_bankRenamed(std::move(bankRenamed)), PctComment(new CommentStrip), trvNTZ(new EditableTree),
+      PctTZ(new NodeItemPanel)
+{
+    m_menus = new StructureMenus(
+        {.properties = [this] { command([&] { visit([&] { YQ_CreateNTZ::edit(this, m_bank); }); }); },
+         .node = [this](int level, NodeCommand chosen) { command([&] { DoLevelMenu(level, chosen); }); },
+         .item = [this](NodeItemCommand chosen) { command([&] { runItemCommand(chosen); }); },
+         .exit = [this] { accept(); }});
+    build();
+    connectControls();
+    coverMainWindow(1.2);
+}
+
+void YQ_StructuraNTZ::build()
+{
+    ui::setBackColor(this, ui::kTitleBlue);
+    ui::setBackColor(m_menus, ui::kDialogGrey);
+
+    auto* sbrDB = ui::named<QStatusBar>("sbrDB");
+    ui::setBackColor(sbrDB, ui::kDialogGrey);
+    sbrDB->setSizeGripEnabled(false);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        QLabel* panel = m_pathPanels[level - 1] = ui::label(ui::indexed("Panels", level));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        sbrDB->addPermanentWidget(panel, 1);
+    }
+
+    // Thousandths of the width.
+    QBoxLayout* middle = ui::row({{trvNTZ, 550}, ui::stretch(2), {PctTZ, 435}, ui::stretch(13)});
+    setLayout(ui::tight(ui::column({PctComment, {ui::tight(middle), 1}, sbrDB})));
+    layout()->setMenuBar(m_menus);
+    trvNTZ->setFocus();
+}
+
+void YQ_StructuraNTZ::connectControls()
+{
+    ui::onSignal(trvNTZ, &EditableTree::nodeSelected, this, [this](NodeId node) { NodeClick(node); });
+    connect(trvNTZ, &EditableTree::clicked, this, [this] { showPath(trvNTZ->selectedNode()); });
+    connect(trvNTZ, &EditableTree::renameRequested, this, [this] { command([&] { renameNode(); }); });
+    connect(trvNTZ, &EditableTree::menuRequested, this,
+            [this](NodeId node, QPoint place) { m_menus->popUpNodeMenu(node.level(), place); });
+    connect(trvNTZ, &EditableTree::itemsDropped, this, [this](const std::vector<ItemId>& items, NodeId node) {
+        command([&] { refileItems(items, node); });
+    });
+
+    connect(PctComment, &CommentStrip::editRequested, this, [this] { command([&] { EditComment(); }); });
+    connect(PctComment, &CommentStrip::editEnded, this, [this] { trvNTZ->setFocus(); });
+
+    connect(&PctTZ->list(), &NodeItemList::menuRequested, m_menus, &StructureMenus::popUpItemMenu);
+    connect(&PctTZ->list(), &NodeItemList::commandRequested, this,
+            [this](NodeItemCommand chosen) { command([&] { runItemCommand(chosen); }); });
+}
+
+void YQ_StructuraNTZ::firstShown()
+{
+    FullTree();
+}
+
+void YQ_StructuraNTZ::keyReleaseEvent(QKeyEvent* event)
+{
+    // An author who has just chosen a node adds an item to it without going over to the list.
+    if (event->key() == Qt::Key_F5 && !event->isAutoRepeat() && focusWidget() == trvNTZ)
+        command([&] { runItemCommand(NodeItemCommand::Add); });
+}
+
+void YQ_StructuraNTZ::done(int result)
+{
+    if (commitEdits())
+        Window::done(result);
+}
+
+void YQ_StructuraNTZ::command(const std::function<void()>& work)
+{
+    if (commitEdits())
+        ui::runCommand(this, work);
+}
+
+bool YQ_StructuraNTZ::commitEdits()
+{
+    return trvNTZ->commitName() && PctComment->commit();
+}
+
+void YQ_StructuraNTZ::FullTree()
+{
+    const Structure structure = readStructure(m_bank);
+    StructureDepth = structure.depth;
+    m_menus->setLevelNames(structure.levelNames);
+    {
+        const QSignalBlocker notAClick(trvNTZ);
+        trvNTZ->showStructure(structure);
+    }
+    makeCurrent({});
+    trvNTZ->setFocus();
+}
+
+void YQ_StructuraNTZ::NodeClick(NodeId node)
+{
+    if (!PctComment->commit())
+        return trvNTZ->selectQuietly(m_bank.CurrentNodeIds);
+    showPath(node);
+    makeCurrent(node);
+}
+
+void YQ_StructuraNTZ::makeCurrent(NodeId node)
+{
+    trvNTZ->selectQuietly(node);
+    m_bank.CurrentNodeIds = node;
+    PctComment->setText(trvNTZ->nodes().commentOf(node));
+    FillLstTZ();
+}
+
+void YQ_StructuraNTZ::showPath(NodeId node)
+{
+    for (int level = 1; level <= kLevelCount; ++level)
+        m_pathPanels[level - 1]->setText(
+            level <= node.level() ? trvNTZ->nodes().indexOf(node.ancestor(level)).data().toString() : "");
+}
+
+void YQ_StructuraNTZ::FillLstTZ()
+{
+    // After a failure the list is empty, and not left with another node's items.
+    NodeItems items;
+    const NodeItemColumn sortColumn = PctTZ->list().items().sortColumn();
+    ui::runCommand(this, [&] {
+        items = ui::whileBusy([&] { return readNodeItems(m_bank, m_bank.CurrentNodeIds, sortColumn); });
+    });
+    PctTZ->showItems(std::move(items));
+    EnableMenus();
+}
+
+void YQ_StructuraNTZ::EnableMenus()
+{
+    const NodeId node = trvNTZ->selectedNode();
+    const bool naming = node.at(node.level()) == kUnsavedId;
+    m_menus->EnableMenus({.level = naming ? std::nullopt : std::optional(node.level()),
+                          .depth = StructureDepth,
+                          .hasItems = PctTZ->list().items().rowCount() > 0,
+                          .testFile = m_bank.isTestFile()});
+}
+
+void YQ_StructuraNTZ::DoLevelMenu(int level, NodeCommand command)
+{
+    switch (command) {
+    case NodeCommand::Add: return addNode(level);
+    case NodeCommand::Delete: return deleteNode();
+    case NodeCommand::Rename: return renameNode();
+    case NodeCommand::Comment: return EditComment();
+    }
+}
+
+void YQ_StructuraNTZ::addNode(int level)
+{
+    m_bank.CurrentNodeIds = m_bank.CurrentNodeIds.ancestor(level - 1);
+    const NodeId unsaved = m_bank.CurrentNodeIds.child(kUnsavedId);
+    trvNTZ->nodes().insertNode(unsaved, {});
+    trvNTZ->selectQuietly(unsaved);
+    trvNTZ->editName([this, unsaved](const QString& name) { nameNewNode(unsaved, name); });
+    PctComment->setText({});
+    EnableMenus();
+}
+
+void YQ_StructuraNTZ::nameNewNode(NodeId unsaved, const QString& name)
+{
+    std::optional<NodeId> added;
+    try {
+        added = AddLevelNode(m_bank, unsaved.parent(), name);
+    } catch (...) {
+        removeFromTree(unsaved);
+        throw;
+    }
+    if (!added)
+        return removeFromTree(unsaved);
+
+    StructureModel& nodes = trvNTZ->nodes();
+    nodes.insertNode(*added, name);
+    nodes.setComment(*added, name);
+    trvNTZ->selectQuietly(*added);
+    nodes.removeNode(unsaved);
+    makeCurrent(*added);
+    trvNTZ->setFocus();
+}
+
+void YQ_StructuraNTZ::renameNode()
+{
+    trvNTZ->editName([this, node = m_bank.CurrentNodeIds](const QString& name) {
+        trvNTZ->setFocus();
+        if (name == trvNTZ->nodes().nameOf(node) || !SaveNodeLabel(m_bank, node, name))
+            return;
+        trvNTZ->nodes().renameNode(node, name);
+        trvNTZ->scrollTo(trvNTZ->currentIndex());
+        if (node.level() == 0)
+            m_bankRenamed();
+    });
+}
+
+void YQ_StructuraNTZ::deleteNode()
+{
+    const NodeId node = m_bank.CurrentNodeIds;
+    const QString question = "Выбранный для удаления структурный элемент \r\n" +
+                             trvNTZ->nodes().nameOf(node) + "\r\n содержит ТЗ\rПодтвердите удаление";
+    if (subtreeHasItems(m_bank, node) && !ui::confirm(this, "Структура Теста", question))
+        return;
+    ui::whileBusy([&] { DeleteLevelNode(m_bank, node); });
+    removeFromTree(node);
+}
+
+void YQ_StructuraNTZ::removeFromTree(NodeId node)
+{
+    trvNTZ->selectQuietly(node.parent());
+    trvNTZ->nodes().removeNode(node);
+    NodeClick(node.parent());
+    trvNTZ->setFocus();
+}
+
+void YQ_StructuraNTZ::EditComment()
+{
+    const NodeId node = m_bank.CurrentNodeIds;
+    PctComment->edit(trvNTZ->nodes().commentOf(node), [this, node](const QString& comment) {
+        saveNodeComment(m_bank, node, comment);
+        trvNTZ->nodes().setComment(node, comment);
+    });
+}
+
+void YQ_StructuraNTZ::runItemCommand(NodeItemCommand command)
+{
+    if (!m_menus->offers(command))
+        return;
+    if (command == NodeItemCommand::Add)
+        return visit([&] { enterNewItems(this, m_bank); });
+
+    const std::optional<ItemId> id = PctTZ->list().singleOutItem();
+    if (!id)
+        return;
+    if (command == NodeItemCommand::Play) {
+        m_bank.CurrentIdTZ = *id;
+        return visit([&] { PlayTZ(this, m_bank, *id); });
+    }
+    if (command == NodeItemCommand::Delete)
+        deleteItem(*id);
+    else if (familyOf(SetCurrentTZ(m_bank, *id).value_or(0)) != Family::None)
+        return visit([&] { editItem(this, m_bank, *id); });
+    trvNTZ->setFocus();
+    FillLstTZ();
+}
+
+void YQ_StructuraNTZ::deleteItem(ItemId id)
+{
+    const auto answer = ui::showMessage(this, QMessageBox::Question, {}, "Подтвердите необходимость удаления",
+                                        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes && SetCurrentTZ(m_bank, id))
+        EraseTZ(m_bank, id);
+}
+
+void YQ_StructuraNTZ::refileItems(const std::vector<ItemId>& items, NodeId node)
+{
+    ui::whileBusy([&] { MoveSelectedTZ(m_bank, items, node); });
+    NodeClick(node);
+}
+
+void YQ_StructuraNTZ::visit(const std::function<void()>& showWindow)
+{
+    ui::runCommand(this, showWindow);
+    m_bank.CurrentNodeIds = trvNTZ->selectedNode(); // they must agree even if the rebuild fails
+    m_bankRenamed();
+    FullTree();
+}
+
+} // namespace zeb

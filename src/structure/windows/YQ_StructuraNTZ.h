@@ -1,0 +1,68 @@
+#pragma once
+
+#include "structure/windows/StructureMenus.h"
+#include "ui/windows/Window.h"
+
+class QLabel;
+
+namespace zeb {
+
+class CommentStrip;
+class EditableTree;
+class NodeItemPanel;
+
+/// The structure editor: the tree of topics beside the items under its selected node, which is always the
+/// bank's current node.
+class YQ_StructuraNTZ : public ui::Window {
+public:
+    /// `bankRenamed` lets the main window, whose status bar stays in sight, show the new name at once.
+    static void run(QWidget* parent, Bank& bank, std::function<void()> bankRenamed);
+
+    void done(int result) override;
+
+private:
+    YQ_StructuraNTZ(QWidget* parent, Bank& bank, std::function<void()> bankRenamed);
+
+    void build();
+    void connectControls();
+    void firstShown() override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+    /// Runs a command once the open edits are stored.
+    void command(const std::function<void()>& work);
+    bool commitEdits();
+
+    void FullTree();
+    void NodeClick(NodeId node);
+    void makeCurrent(NodeId node);
+    void showPath(NodeId node);
+    void FillLstTZ();
+    void EnableMenus();
+
+    void DoLevelMenu(int level, NodeCommand command);
+    void addNode(int level);
+    void nameNewNode(NodeId unsaved, const QString& name);
+    void renameNode();
+    void deleteNode();
+    void removeFromTree(NodeId node);
+    void EditComment();
+
+    void runItemCommand(NodeItemCommand command);
+    void deleteItem(ItemId id);
+    void refileItems(const std::vector<ItemId>& items, NodeId node);
+
+    /// Shows another of our windows, and then reads the bank anew.
+    void visit(const std::function<void()>& showWindow);
+
+    Bank& m_bank;
+    std::function<void()> m_bankRenamed;
+    int StructureDepth = 0;
+
+    StructureMenus* m_menus;
+    CommentStrip* PctComment;
+    EditableTree* trvNTZ;
+    NodeItemPanel* PctTZ;
+    std::array<QLabel*, kLevelCount> m_pathPanels{};
+};
+
+} // namespace zeb
