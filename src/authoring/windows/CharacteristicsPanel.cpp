@@ -27,7 +27,7 @@ CharacteristicsPanel::CharacteristicsPanel(const Draft& draft, int stepCount)
     QBoxLayout* frames = row({{difficultyFrame(draft.difficulty), 1},
                               {timeFrame(draft.item), 1},
                               column({stretch(), CmdExecute, space(8), CmdSave, stretch()})});
-    setLayout(stepLayout({column({{frames, 3}, stretch(2)}), 1},
+    setLayout(stepLayout({column({{frames, 5}, stretch()}), 1},
                          stepBar("Label2", stepText(stepCount - 1, stepCount), GoBack4, Go6),
                          nameFrame(draft.nameTZ)));
     setLaidOut(false);

@@ -80,7 +80,9 @@ QGroupBox* captionedFrame(const QString& name, const QString& caption, QLayout* 
 
 QLayout* stepLayout(const Cell& body, QLayout* bar, QWidget* beside)
 {
-    QBoxLayout* foot = row({bar, space(32), beside ? Cell(beside, 1) : stretch()});
+    // Filled from the right, so that Tab reaches the arrows last.
+    QBoxLayout* foot = row({beside ? Cell(beside, 1) : stretch(), space(32), bar});
+    foot->setDirection(QBoxLayout::RightToLeft);
     return tight(column({body, foot}), 8);
 }
 

@@ -74,7 +74,7 @@ QRadioButton* addOption(QButtonGroup* group, int id, const QString& name, const 
 YQ_StepOneMTZ::YQ_StepOneMTZ(QWidget* parent, Bank& bank, EnterItem enterItem)
     : Window(parent, "YQ_StepOneMTZ", kTitle), m_enterItem(std::move(enterItem))
 {
-    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setLayout(column({}));
     addStepOne(bank);
     for (const FormPanel& form : formPanels())
