@@ -2,10 +2,10 @@
 
 #include "ui/Look.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Placement.h"
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace zeb {
 
@@ -18,8 +18,7 @@ BareDialog::BareDialog(QWidget* parent, const QString& name) : Window(parent, na
 void BareDialog::centreOnScreen(QSize minimum)
 {
     fixSize(minimum);
-    const QScreen* host = parentWidget() ? parentWidget()->screen() : screen();
-    move(host->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(*this);
 }
 
 void BareDialog::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Command.h"
+#include "ui/windows/Placement.h"
 #include "ui/windows/Prompts.h"
 #include "ui/windows/TextBox.h"
 
@@ -54,6 +55,7 @@ EditorExit ItemEditor::edit()
 {
     showStep(0);
     fixSize(pixels(9600, 6600));
+    centreOnScreen(*this);
     exec();
     return m_exit;
 }

@@ -11,12 +11,12 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Layouts.h"
+#include "ui/windows/Placement.h"
 #include "ui/windows/Prompts.h"
 #include "ui/windows/Window.h"
 
 #include <QDesktopServices>
 #include <QMenuBar>
-#include <QScreen>
 #include <QUrl>
 
 namespace zeb {
@@ -122,7 +122,7 @@ YQ_VstavkaOLE::YQ_VstavkaOLE(QWidget* parent, Bank& bank, Purpose purpose, Objec
 
     setMinimumSize(pixels(1000, 4 * ObjectNavigator::kHeightTwips));
     resize(pixels(9180, 4944));
-    move(screen()->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
     m_library.find(identObj);
     SetOleEditMode(std::nullopt);
 }

@@ -5,9 +5,8 @@
 #include "generation/windows/ScaleStrip.h"
 #include "ui/Look.h"
 #include "ui/windows/Layouts.h"
+#include "ui/windows/Placement.h"
 #include "ui/windows/Prompts.h"
-
-#include <QScreen>
 
 namespace zeb {
 
@@ -112,7 +111,7 @@ void YQ_ShkalaOtm::leave()
 void YQ_ShkalaOtm::resizeEvent(QResizeEvent* event)
 {
     Window::resizeEvent(event);
-    setGeometry(rect().translated(screen()->availableGeometry().center() - rect().center()));
+    centreOnScreen(*this);
 }
 
 } // namespace zeb
