@@ -6,6 +6,9 @@
 #include "generation/windows/YQ_GenTest.h"
 #include "generation/windows/YQ_ShkalaOtm.h"
 #include "generation/windows/YQ_ViborTest.h"
+#include "itemlist/windows/YQ_ImportTZ.h"
+#include "itemlist/windows/YQ_SpisokTZ.h"
+#include "itemlist/windows/YQ_Statistika.h"
 #include "shell/windows/ZEB_About.h"
 #include "structure/windows/YQ_ReplaceTZ.h"
 #include "structure/windows/YQ_StructuraNTZ.h"
@@ -80,13 +83,13 @@ void BasedWindow::dispatch(MainCommand command)
 
     case DefaultDesign: YQ_DizainTZ::editDefaults(this, *bank); break;
 
-    case ItemList: break;
+    case ItemList: YQ_SpisokTZ::run(this, *bank); break;
 
     case MoveItems: YQ_ReplaceTZ::run(this, *bank); break;
 
-    case Transfer: break;
+    case Transfer: YQ_ImportTZ::run(this, *bank); break;
 
-    case Characteristics: break;
+    case Characteristics: YQ_Statistika::run(this, *bank); break;
 
     case Integrity: m_banks.checkIntegrity(); break;
 

@@ -95,6 +95,14 @@ QItemSelectionModel::SelectionFlags StructureView::selectionCommand(const QModel
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
 }
 
+void StructureView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && currentIndex().isValid())
+        emit pictureClicked(currentIndex());
+    else
+        QTreeView::keyPressEvent(event);
+}
+
 void StructureView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());

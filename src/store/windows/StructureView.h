@@ -35,7 +35,7 @@ signals:
     /// Another row has been selected, by the user or the program; `node` is selectedNode.
     void nodeSelected(zeb::NodeId node);
 
-    /// A mouse button has been released on a row's picture.
+    /// A mouse button has been released on a row's picture, or Space pressed on the row.
     void pictureClicked(const QModelIndex& index);
 
     /// The left button has gone down on a row, with Ctrl alone held. Twice in a row is no double click.
@@ -47,6 +47,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,0 +1,50 @@
+#include "itemlist/windows/YQ_Statistika.h"
+#include "store/windows/StructureView.h"
+#include "support/TestBank.h"
+#include "support/User.h"
+
+#include <QProgressBar>
+
+namespace zeb::test {
+namespace {
+
+QString shares(const QWidget& window)
+{
+    const auto bar = [&](const char* name) {
+        return QString::number(child<QProgressBar>(window, name).value());
+    };
+    return QStringList{textOf(window, "Lbl(2)"), bar("PrgBar(0)"), textOf(window, "Lbl(3)"), bar("PrgBar(1)")}
+        .join(u'|');
+}
+
+TEST(CharacteristicsWindow, ShowsTheSharesOfTheSelectedNode)
+{
+    TestBank bank;
+    const NodeId parent = bank.addNode({}, "Механика");
+    const NodeId node = bank.addNode(parent, "Силы");
+    const NodeId empty = bank.addNode(parent, "Работа");
+    bank.bank().CurrentNodeIds = node;
+    User user;
+    user.expectWindow("YQ_Statistika", [&](QWidget& window) {
+        EXPECT_EQ(shares(window), "0|0|0% (0/0)|0");
+        click(window, "Cmd");
+    });
+    YQ_Statistika::run(nullptr, bank.bank());
+
+    for (const NodeId place : {NodeId(), NodeId(), NodeId(), parent, node, node})
+        bank.addItem({.node = place});
+    user.expectWindow("YQ_Statistika", [&](QWidget& window) {
+        auto& tree = child<StructureView>(window, "trvNTZ");
+        EXPECT_EQ(shares(window), "33% (2/6)|33|66% (2/3)|66");
+        tree.select(empty);
+        EXPECT_EQ(shares(window), "0% (0/6)|0|0% (0/3)|0");
+        tree.select(parent);
+        tree.select({});
+        EXPECT_EQ(shares(window), "50% (3/6)|50|50% (3/6)|50");
+        click(window, "Cmd");
+    });
+    YQ_Statistika::run(nullptr, bank.bank());
+}
+
+} // namespace
+} // namespace zeb::test
