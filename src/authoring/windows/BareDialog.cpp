@@ -11,7 +11,7 @@ namespace zeb {
 
 BareDialog::BareDialog(QWidget* parent, const QString& name) : Window(parent, name, {})
 {
-    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui::setBackColor(this, ui::kDialogGrey);
 }
 
