@@ -26,13 +26,13 @@ const std::vector<ObjectFileType>& fileTypes()
         {Formula, openDocument + "formula", {"odf"}, zip},
         {Document, openDocument + "graphics", {"odg"}, zip},
         {Document, openDocument + "text", {"odt"}, zip},
-        {Document, openDocument + "spreadsheet", {"ods"}, zip},
+        {Sheet, openDocument + "spreadsheet", {"ods"}, zip},
         {Document, openDocument + "presentation", {"odp"}, zip},
         {Document, openXml + "wordprocessingml.document", {"docx"}, zip},
-        {Document, openXml + "spreadsheetml.sheet", {"xlsx"}, zip},
+        {Sheet, openXml + "spreadsheetml.sheet", {"xlsx"}, zip},
         {Document, openXml + "presentationml.presentation", {"pptx"}, zip},
         {Document, "application/msword", {"doc"}, compound},
-        {Document, "application/vnd.ms-excel", {"xls"}, compound},
+        {Sheet, "application/vnd.ms-excel", {"xls"}, compound},
         {Document, "application/vnd.ms-powerpoint", {"ppt"}, compound},
         {Document, "application/rtf", {"rtf"}, "{\\rtf"},
         {Document, "text/plain", {"txt"}, {}},
@@ -80,8 +80,8 @@ const ObjectFileType* fileTypeOfMime(const QString& mimeType)
 
 QStringList objectFileFilters()
 {
-    return {filter("Все объекты", {Picture, Pdf, Formula, Document}), filter("Рисунки", {Picture}),
-            filter("Формулы", {Formula}), filter("Документы", {Pdf, Document})};
+    return {filter("Все объекты", {Picture, Pdf, Formula, Sheet, Document}), filter("Рисунки", {Picture}),
+            filter("Формулы", {Formula}), filter("Документы", {Pdf, Sheet, Document})};
 }
 
 } // namespace zeb

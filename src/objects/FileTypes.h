@@ -9,6 +9,7 @@ enum class ObjectKind {
     Picture,  ///< it is one
     Pdf,      ///< its first page is drawn
     Formula,  ///< through LibreOffice
+    Sheet,    ///< through LibreOffice
     Document, ///< through LibreOffice
 };
 
@@ -20,7 +21,7 @@ struct ObjectFileType {
     QStringList extensions; ///< the first is the one that our own files get
     QByteArray signature;   ///< the bytes that every such file begins with; a text has none
 
-    bool needsOffice() const { return kind == ObjectKind::Formula || kind == ObjectKind::Document; }
+    bool needsOffice() const { return kind != ObjectKind::Picture && kind != ObjectKind::Pdf; }
 
     /// Whether a file's bytes look like this type.
     bool matches(const QByteArray& bytes) const;

@@ -10,7 +10,12 @@ namespace {
 
 PagePicture documentPicture(const QByteArray& bytes, const ObjectFileType& type, const Office& office)
 {
-    const QByteArray pdf = type.needsOffice() ? office.convert(bytes, type.extensions.first(), "pdf") : bytes;
+    // Printed on pages, a small table would carry a header and a page number far below it.
+    constexpr auto kWholeSheet =
+        R"(pdf:calc_pdf_Export:{"SinglePageSheets":{"type":"boolean","value":"true"}})";
+    const QString format = type.kind == ObjectKind::Sheet ? kWholeSheet : "pdf";
+    const QByteArray pdf =
+        type.needsOffice() ? office.convert(bytes, type.extensions.first(), format) : bytes;
     return type.kind == ObjectKind::Formula ? formulaPicture(pdf) : pagePicture(pdf);
 }
 

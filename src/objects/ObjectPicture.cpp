@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QBuffer>
+#include <QDataStream>
 
 namespace zeb {
 namespace {
@@ -11,10 +12,19 @@ namespace {
 constexpr double kTwipsPerMeter = 1440 / 0.0254;
 constexpr int kLargestTwips = ui::twips(32000);
 
-bool statesResolution(const QByteArray& bytes)
+/// Of one dot, in twips. Read from the PNG itself: QImage passes off the screen's resolution as a stated one.
+QSizeF dotSize(const QByteArray& bytes)
 {
-    return rasterFormat(bytes) == "png" &&
-           QByteArrayView(bytes).first(qMax(0, bytes.indexOf("IDAT"))).contains("pHYs");
+    const qsizetype chunk = rasterFormat(bytes) == "png" ? bytes.indexOf("pHYs") : -1;
+    if (chunk >= 0 && chunk < bytes.indexOf("IDAT")) {
+        quint32 across = 0;
+        quint32 down = 0;
+        bool perMeter = false;
+        QDataStream(bytes.mid(chunk + 4, 9)) >> across >> down >> perMeter;
+        if (perMeter && across > 0 && down > 0)
+            return {kTwipsPerMeter / across, kTwipsPerMeter / down};
+    }
+    return {ui::kTwipsPerPixel, ui::kTwipsPerPixel};
 }
 
 QSize withinBounds(QSizeF twips)
@@ -39,14 +49,10 @@ ObjectPicture ObjectPicture::ofFile(const QByteArray& bytes)
     if (decoded.image.isNull())
         return {};
 
-    QSizeF twips = QSizeF(decoded.size) * ui::kTwipsPerPixel;
-    if (statesResolution(bytes)) {
-        twips = {decoded.size.width() * kTwipsPerMeter / qMax(1, decoded.image.dotsPerMeterX()),
-                 decoded.size.height() * kTwipsPerMeter / qMax(1, decoded.image.dotsPerMeterY())};
-    }
+    const QSizeF dot = dotSize(bytes);
     ObjectPicture picture;
     picture.m_image = decoded.image;
-    picture.m_size = withinBounds(twips);
+    picture.m_size = withinBounds({decoded.size.width() * dot.width(), decoded.size.height() * dot.height()});
     return picture;
 }
 

@@ -34,7 +34,7 @@ QByteArray Office::convert(const QByteArray& file, const QString& from, const QS
     if (!runProgram(program, arguments, timeLimit))
         throw Failure(ErrorNumber::Explained, "LibreOffice не обработал документ за отведенное время.");
 
-    QFile result(folder.filePath(QFileInfo(source.path()).baseName() + u'.' + to));
+    QFile result(folder.filePath(QFileInfo(source.path()).baseName() + u'.' + to.section(u':', 0, 0)));
     if (!result.open(QIODevice::ReadOnly))
         throw Failure(ErrorNumber::Explained,
                       "LibreOffice не смог открыть документ. Возможно, файл поврежден или защищен паролем.");

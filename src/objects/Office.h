@@ -15,8 +15,9 @@ struct Office {
 
     bool isAvailable() const { return !program.isEmpty(); }
 
-    /// Converts between two formats, each named by its extension. Takes seconds, and leaves the user's own
-    /// LibreOffice and its settings alone. Throws when it is missing, fails or takes too long.
+    /// Converts between two formats, each named by its extension; `to` may go on with ":filter:options".
+    /// Takes seconds, and leaves the user's own LibreOffice and its settings alone. Throws when it is
+    /// missing, fails or takes too long.
     QByteArray convert(const QByteArray& file, const QString& from, const QString& to) const;
 };
 

@@ -16,7 +16,7 @@ constexpr double kSurveyDotsPerPoint = 2;
 constexpr double kFinestDotsPerPoint = 12;
 
 // In the survey's dots.
-constexpr int kMargin = 3;
+constexpr int kMargin = 4;
 constexpr int kFrameLine = 4;
 
 /// The first page of a PDF, with a coarse picture of it in which its ink is looked for.

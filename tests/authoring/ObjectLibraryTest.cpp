@@ -119,7 +119,7 @@ TEST_F(OleLibrary, ChangesASharedObjectOnlyWhenConfirmedAndACopyLeavesItAlone)
 
         click(window, "MnuOleInsert(6)");
         writeFileBytes(desktop.opened, "текст");
-        user.expectMessage("не соответствует");
+        user.expectMessage("не соответствует", QMessageBox::Cancel);
         click(window, "MnuHelp");
         writeFileBytes(desktop.opened, bluePng());
         QTest::mouseDClick(&child(window, "OleForAll"), Qt::LeftButton);

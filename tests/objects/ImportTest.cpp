@@ -65,8 +65,8 @@ TEST_F(Import, APdfIsCroppedToItsInkAtItsTrueSize)
 {
     const StoredObject object = objectFromFile(file("a.PDF", pdfPage()), Attachment::Embedded, {});
     const ObjectPicture picture(object);
-    EXPECT_NEAR(picture.naturalSize().width(), 2 * 1440, 100);
-    EXPECT_NEAR(picture.naturalSize().height(), 1440, 100);
+    EXPECT_NEAR(picture.naturalSize().width(), 2 * 1440, 120);
+    EXPECT_NEAR(picture.naturalSize().height(), 1440, 120);
     const QImage shown = picture.rendered({20, 10});
     EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::blue));
     EXPECT_EQ(shown.pixelColor(18, 8), QColor(Qt::blue));
@@ -85,8 +85,8 @@ TEST_F(Import, AFormulaEditedInLibreOfficeComesBackAloneSharpAndInTrueProportion
     const ObjectPicture picture(edit.takeBack(office));
 
     // Three signs of 12 points over a fourth.
-    EXPECT_NEAR(picture.naturalSize().width(), 500, 120);
-    EXPECT_NEAR(picture.naturalSize().height(), 560, 120);
+    EXPECT_NEAR(picture.naturalSize().width(), 520, 120);
+    EXPECT_NEAR(picture.naturalSize().height(), 580, 120);
     EXPECT_GT(picture.image().width(), picture.naturalSize().width() / 1440.0 * 600);
 }
 

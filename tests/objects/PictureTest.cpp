@@ -44,6 +44,7 @@ TEST(ObjectPicture, EveryPictureFormatShowsAtItsNaturalSize)
     const QByteArray png = encodePng(filled({160, 80}), {600, 300});
     const QByteArray files[] = {
         png,
+        encodePng(filled({3200, 1600}), {600, 300}),
         saved(filled({40, 20}), "JPEG"),
         saved(filled({40, 20}), "BMP"),
         svg(R"(<defs><rect id="r" width="40" height="20" fill="red"/></defs><use xlink:href="#r"/>)"),

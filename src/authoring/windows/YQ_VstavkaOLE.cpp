@@ -91,6 +91,7 @@ private:
     void leave(ObjectId chosen);
 
     void insertObject();
+    bool takeBackFromApplication();
     void openInApplication(std::unique_ptr<ObjectEdit> edit);
 
     ObjectLibrary m_library;
@@ -120,7 +121,7 @@ YQ_VstavkaOLE::YQ_VstavkaOLE(QWidget* parent, Bank& bank, Purpose purpose, Objec
     onSignal(m_viewer->container(), &ObjectContainer::doubleClicked, this,
              [this] { m_pending ? EndOleEdit() : ChangeOle(); });
 
-    setMinimumSize(pixels(1000, 4 * ObjectNavigator::kHeightTwips));
+    setMinimumSize(pixels(1000, 4 * ObjectNavigator::kHeightTwips).expandedTo(DataOle->minimumSizeHint()));
     resize(pixels(9180, 4944));
     centreOnScreen(*this);
     m_library.find(identObj);
@@ -262,20 +263,15 @@ void YQ_VstavkaOLE::openInApplication(std::unique_ptr<ObjectEdit> edit)
     m_pending->edit = std::move(edit);
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     m_hint->setText(
-        (opened ? "Объект открывается в своем приложении." : "Откройте файл объекта в его приложении.") +
-        (" Сохраните его там, затем выберите «Вернуться».\nФайл: " + path));
+        (opened ? "Объект передан своему приложению." : "Откройте файл объекта в его приложении.") +
+        (" Сохраните и закройте его там, затем выберите «Вернуться».\nФайл: " + path));
 }
 
 void YQ_VstavkaOLE::EndOleEdit()
 {
-    std::optional<StoredObject> object = m_pending->object;
-    if (const ObjectEdit* edit = m_pending->edit.get()) {
-        if (edit->isOpenAndUnsaved() &&
-            !confirm(this, kTitle,
-                     "Объект открыт в своем приложении и еще не был там сохранен.\rВернуться без изменений?"))
-            return;
-        object = whileBusy([edit] { return edit->takeBack(Office::installed()); });
-    }
+    if (m_pending->edit && !takeBackFromApplication())
+        return;
+    const std::optional<StoredObject>& object = m_pending->object;
     if (object && !ObjectPicture(*object).isEmpty()) {
         if (m_pending->isNew)
             m_library.add(*object);
@@ -283,6 +279,23 @@ void YQ_VstavkaOLE::EndOleEdit()
             m_library.replaceCurrent(*object);
     }
     SetOleEditMode(std::nullopt);
+}
+
+/// False when there is nothing good to take yet and the author would rather go on editing.
+bool YQ_VstavkaOLE::takeBackFromApplication()
+{
+    const ObjectEdit& edit = *m_pending->edit;
+    const auto giveUp = [this](const QString& reason) {
+        return confirm(this, kTitle, reason + "\r\rВернуться без изменений?");
+    };
+    try {
+        if (edit.isOpenAndUnsaved())
+            return giveUp("Объект открыт в своем приложении и еще не был там сохранен.");
+        m_pending->object = whileBusy([&] { return edit.takeBack(Office::installed()); });
+        return true;
+    } catch (const Failure& failure) {
+        return giveUp(failure.description());
+    }
 }
 
 void YQ_VstavkaOLE::CopyOle()
