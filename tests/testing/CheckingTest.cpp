@@ -20,9 +20,8 @@ Item matching(const QString& firsts, const QString& seconds)
 }
 
 /// Answers a shuffled item by the texts of its elements, which are single letters.
-class Testee {
-public:
-    explicit Testee(const Item& item, int seed = 1) : m_random(seed), attempt(item, m_random) {}
+struct Testee {
+    explicit Testee(const Item& item, int seed = 1) : random(seed), attempt(item, random) {}
 
     Testee& click(const QString& letters)
     {
@@ -40,10 +39,7 @@ public:
         return static_cast<int>(std::ranges::find(elements, letter, &Element::text) - elements.begin());
     }
 
-private:
-    Random m_random;
-
-public:
+    Random random;
     Attempt attempt;
 };
 

@@ -277,6 +277,7 @@ TEST_F(TestingWindow, TheTestsTimeRunsOutUnderTheQuestionToInterrupt)
         pass(119s);
         user.expectWindow("QMessageBox", [&](QWidget&) { pass(1s); });
         click(kInterrupt);
+        press(*window, Qt::Key_Space); // meant for an answer, it presses no button
         EXPECT_EQ(window->findChildren<QWidget*>("PctRezultTesting").size(), 1);
         EXPECT_EQ(counts() + u' ' + itog(20) + u' ' + itog(21), "4 2 1 0 3 25 из 100 Незачет");
     });

@@ -137,7 +137,7 @@ QLayout* buildAssessment(const RezultTexts& results)
     grade->setAlignment(Qt::AlignCenter);
     grade->setWordWrap(true);
     for (QLabel* value : {zachet, rating, grade})
-        setTextColor(value, kTesteeRed);
+        setTextColor(value, kTitleBlue);
     return column(
         {row({stretch(), shownIf(results.zachet, itog(12, kResult, serifFont(15))), zachet, stretch(),
               shownIf(results.rating, itog(2, kRating, serifFont(15))), rating, stretch()}),
@@ -182,7 +182,6 @@ QLayout* RezultPanel::buildButtons(bool hasErrors, const Commands& commands)
     onClick(exit, this, commands.exit);
     onClick(protokol, this, commands.browseErrors);
     onClick(ImgBook, this, commands.readProtokol);
-    setFocusProxy(exit);
     return row({ImgBook, stretch(), protokol, exit});
 }
 

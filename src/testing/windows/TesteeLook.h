@@ -7,9 +7,6 @@ namespace zeb {
 /// The back colour of the dialogs before a run and of the results after it.
 constexpr QColor kTesteeBlue(0xa0, 0xdf, 0xff);
 
-/// For what the testee should read first.
-constexpr QColor kTesteeRed(0xc0, 0, 0);
-
 /// A dialog with a title bar and no box that closes it.
 constexpr Qt::WindowFlags kWithoutControlBox = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 

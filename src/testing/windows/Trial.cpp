@@ -95,7 +95,7 @@ void TestRunWindow::ShowRezultTesting(const RezultTexts& results)
     layout()->addWidget(m_panel);
     layout()->setAlignment(m_panel, Qt::AlignCenter);
     m_panel->show();
-    m_panel->setFocus();
+    m_panel->setFocus(); // not "Выход": a key that was meant for an answer must not close the results
     update();
 }
 

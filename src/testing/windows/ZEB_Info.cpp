@@ -97,7 +97,7 @@ ZEB_Info::ZEB_Info(QWidget* parent, const Regim& regim)
     Image1->setPixmap(icon("instructions").pixmap(pixels(720, 720), devicePixelRatio()));
     QLabel* heading = label("Lbl(2)", "Отметьте комфортные для Вас условия тестирования.");
     heading->setFont(serifFont(13, Bold));
-    setTextColor(heading, kTesteeRed);
+    setTextColor(heading, QColor(0xc0, 0, 0));
     QLabel* instructions = label("Lbl(3)", kInstructions);
     instructions->setWordWrap(true);
     setTextColor(instructions, kTitleBlue);

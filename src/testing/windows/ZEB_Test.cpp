@@ -143,7 +143,15 @@ void ZEB_Test::tick()
     else if (m_time.verdictIsOver())
         moveOn();
     else if (m_time.itemIsOver() && !m_attempt.value().verdict())
-        m_showsVerdicts ? check() : goNext();
+        itemTimeIsUp();
+}
+
+void ZEB_Test::itemTimeIsUp()
+{
+    if (!m_showsVerdicts)
+        return goNext();
+    check();
+    setFocus(); // on no button, for the testee may still be typing
 }
 
 void ZEB_Test::enableButtons()

@@ -53,6 +53,7 @@ private:
     void moveOn();
     void askToInterrupt();
     void tick();
+    void itemTimeIsUp();
     void enableButtons();
 
     const Bank& m_bank;
