@@ -131,8 +131,8 @@ QLayout* buildAssessment(const RezultTexts& results)
         return label;
     };
     const QFont large = serifFont(15, Bold);
-    QLabel* zachet = itog(21, results.zachet, large);
-    QLabel* rating = itog(20, results.rating, large);
+    QLabel* zachet = shownIf(results.zachet, itog(21, results.zachet, large));
+    QLabel* rating = shownIf(results.rating, itog(20, results.rating, large));
     QLabel* grade = shownIf(results.grade, itog(13, results.grade, large));
     grade->setAlignment(Qt::AlignCenter);
     grade->setWordWrap(true);
