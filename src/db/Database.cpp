@@ -53,7 +53,6 @@ Database::Database(const QString& path, FileLock::Kind lock) : m_lock(std::make_
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     execute("PRAGMA cell_size_check = ON");
     execute("PRAGMA synchronous = FULL");
-    execute("PRAGMA cache_size = -16000");
 }
 
 int Database::lastInsertId() const
