@@ -156,9 +156,7 @@ int elementCount(const Item& item)
     return static_cast<int>(elementsOf(item).size());
 }
 
-} // namespace
-
-LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& area)
+LayoutRects impliedRects(const Item& item, const Shema& shema, const WorkArea& area)
 {
     if (const auto* sootv = std::get_if<SootvItem>(&item.body))
         return LayoutSootvTZ(*sootv, shema, area);
@@ -169,13 +167,38 @@ LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& a
     return item.family() == Family::Open ? LayoutOpenTZ(area) : LayoutRects();
 }
 
+/// A grid shrinks only when it is higher than the whole area, so one that begins half way down can push its
+/// last rows out of sight. Its elements are made lower then.
+LayoutRects withAllRowsInSight(LayoutRects rects, const Item& item, const Shema& shema, const WorkArea& area)
+{
+    const double rowGap = item.family() == Family::Closed ? kCheckSize / 2 : kCircleRowGap;
+    const std::vector<Place> places = placeElements(item, rects, shema, area);
+    for (const Place& place : places) {
+        if (place.marker.y() + std::min<double>(kCheckSize, place.element.height() + rowGap) <= area.height)
+            continue;
+        QRectF& first = rects.elementRect[place.group];
+        const auto count = std::ranges::count(places, place.group, &Place::group);
+        const int rows = rowsOf(static_cast<int>(count), shema.columns[place.group]);
+        first.setHeight(quotient(area.height - first.top(), rows) - rowGap);
+    }
+    return rects;
+}
+
+} // namespace
+
+LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& area)
+{
+    return withAllRowsInSight(impliedRects(item, shema, area), item, shema, area);
+}
+
 LayoutRects storedRects(const Item& item, const WorkArea& area)
 {
     const Family family = item.family();
     const ItemGeometry& stored = item.geometry;
     const int groups = family == Family::Sootv ? 2 : family == Family::Closed || family == Family::Order;
 
-    LayoutRects rects = defaultRects(item, parseShema(stored.shema, family), area);
+    const Shema shema = parseShema(stored.shema, family);
+    LayoutRects rects = impliedRects(item, shema, area);
     if (contentOf(item) && isSound(stored.sodergRect))
         rects.sodergRect = scaled(stored.sodergRect, area, family == Family::Closed);
     for (int group = 0; group < groups; ++group) {
@@ -183,7 +206,7 @@ LayoutRects storedRects(const Item& item, const WorkArea& area)
         if (isSound(block) && block.width > 0 && block.height > 0)
             rects.elementRect[group] = scaled(block, area, family == Family::Closed);
     }
-    return rects;
+    return withAllRowsInSight(rects, item, shema, area);
 }
 
 LayoutRects rescaled(const LayoutRects& rects, const WorkArea& from, const WorkArea& to)

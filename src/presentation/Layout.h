@@ -32,7 +32,8 @@ struct LayoutRects {
     bool operator==(const LayoutRects&) const = default;
 };
 
-/// The blocks that a scheme implies.
+/// The blocks that a scheme implies. Here and in storedRects, elements are made lower where the last row
+/// would otherwise lie below the area.
 LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& area);
 
 /// The blocks of the item's stored geometry. One that cannot be drawn is replaced by its default.

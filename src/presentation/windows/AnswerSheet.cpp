@@ -115,7 +115,8 @@ int AnswerSheet::placeAdditions(int floor)
         if (!TrueNom[place.index]->isHidden()) {
             QRect room = row.FrmCircle->geometry().translated(-row.FrmCircle->width(), 0);
             room.setLeft(std::max(0, room.left()));
-            TrueNom[place.index]->fitInto(room);
+            TrueNom[place.index]->fitInto(
+                room.adjusted(-ItemLabel::kPadding.x(), 0, ItemLabel::kPadding.x() / 2, 0));
         }
     }
 

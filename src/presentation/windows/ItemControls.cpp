@@ -110,6 +110,7 @@ NumberCircle::NumberCircle(int index, QWidget* parent)
 {
     setObjectName(ui::indexed("FrmCircle", index));
     Nom->setParent(this);
+    Nom->setForegroundRole(QPalette::WindowText);
     Nom->setAlignment(Qt::AlignCenter);
     hide();
 }
@@ -196,8 +197,11 @@ void ItemField::placeObject(const QRect& place)
     m_container->setGeometry(place);
     m_container->setSizeMode(m_realSize ? SizeMode::Clip : SizeMode::Zoom);
     // A test file may be shown on a smaller screen than its author's, and nobody can mend its layout.
-    if (m_bank.KoderFlag() && !m_container->rect().contains(m_container->pictureRect()))
+    const QRect picture = m_container->pictureRect();
+    if (m_bank.KoderFlag() && !m_container->rect().contains(picture)) {
+        m_container->resize(picture.size().scaled(place.size(), Qt::KeepAspectRatio));
         m_container->setSizeMode(SizeMode::Zoom);
+    }
 }
 
 bool ItemField::eventFilter(QObject*, QEvent* event)

@@ -13,10 +13,18 @@ namespace {
 
 constexpr int kSmallestPoints = 7;
 constexpr int kLargestPoints = 400;
-constexpr QPoint kPadding(3, 1);
 
 /// More than a screen holds in the smallest font. Laying out the rest of a text would only take time.
 constexpr int kMostCharacters = 50'000;
+
+qreal widestWord(QString text, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& word : text.replace(u'-', "- ").simplified().split(u' '))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
 
 } // namespace
 
@@ -53,6 +61,17 @@ void ItemLabel::applyStyle(const StyleGroup& style)
 }
 
 int ItemLabel::fittingPoints(QSize room) const
+{
+    const int largest = pointsForHeight(room);
+    const qreal word = widestWord(text().left(kMostCharacters), fontOf(m_style, largest));
+    const int line = std::max(1, room.width() - 2 * kPadding.x());
+    if (word <= line)
+        return largest;
+    const int unbroken = qFloor(largest * line / word - 0.25); // hinting keeps widths from scaling exactly
+    return unbroken >= std::max(kSmallestPoints, m_style.fontSize * 2 / 3) ? unbroken : largest;
+}
+
+int ItemLabel::pointsForHeight(QSize room) const
 {
     const auto fits = [&](int points) { return textHeight(fontOf(m_style, points), room) <= room.height(); };
     if (m_style.fontSize <= kSmallestPoints || fits(m_style.fontSize))

@@ -13,12 +13,15 @@ QFont fontOf(const StyleGroup& style, int points);
 /// smaller size than its style asks for, so that it does not run into its neighbours.
 class ItemLabel : public QLabel {
 public:
+    static constexpr QPoint kPadding{3, 1};
+
     ItemLabel(const QString& name, QWidget* parent);
 
     /// The font, the colours and the border.
     void applyStyle(const StyleGroup& style);
 
     /// The largest size in points, up to the style's, at which the text fits the room and is still legible.
+    /// A slightly smaller one is preferred to breaking a word.
     int fittingPoints(QSize room) const;
     void setPoints(int points);
 
@@ -32,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int pointsForHeight(QSize room) const;
     int textHeight(const QFont& font, QSize room, QPainter* painter = nullptr) const;
 
     StyleGroup m_style;

@@ -11,8 +11,6 @@ namespace {
 
 // The figures are measured in sides of the check box.
 
-constexpr QSizeF kBox(1.5, 1.15);
-
 void addLine(QPainterPath& path, QPointF from, QPointF to)
 {
     path.moveTo(from);
@@ -63,16 +61,18 @@ void OtvetMark::setOption(bool correct, bool ticked)
 
 void OtvetMark::placeBeside(const QRect& checkBox)
 {
-    QSize size = (kBox * checkBox.width()).toSize();
-    size.setWidth(std::clamp(checkBox.left(), std::min(size.width(), checkBox.width() / 2), size.width()));
-    setGeometry({{std::max(0, checkBox.left() - size.width()), checkBox.top()}, size});
+    const int side = checkBox.width();
+    setGeometry(std::max(0, checkBox.left() - side), checkBox.top(), side, side);
 }
 
 void OtvetMark::paintEvent(QPaintEvent*)
 {
+    // Only one side is free beside a check box, so with the question sign the figures are drawn narrower.
+    const QRectF figures = m_letters.contains(u'G') ? QRectF(0, 0, 1.45, 1.1) : QRectF(0.45, 0, 1, 1);
     constexpr double kPenWidth = 3;
     QTransform toPixels = QTransform::fromTranslate(kPenWidth / 2, kPenWidth / 2);
-    toPixels.scale((width() - kPenWidth) / kBox.width(), (height() - kPenWidth) / kBox.height());
+    toPixels.scale((width() - kPenWidth) / figures.width(), (height() - kPenWidth) / figures.height());
+    toPixels.translate(-figures.left(), 0);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -15,7 +15,6 @@ public:
     /// "F" for the tick, "R" for the cross, "G" for the question sign.
     const QString& letters() const { return m_letters; }
 
-    /// Left of the check box, narrower than usual where the work area ends sooner.
     void placeBeside(const QRect& checkBox);
 
 protected:
