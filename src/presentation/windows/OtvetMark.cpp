@@ -38,6 +38,7 @@ QPainterPath figureOf(QChar letter)
         addArc(path, {0.3, 0.5}, {0.3 / 1.1, 0.3}, 0);
         addLine(path, {0.3, 0.75}, {0.5, 0.5});
         path.addEllipse({0.3, 1.05}, 0.03, 0.03);
+        path.translate(-0.25, 0); // clear of the tick
     }
     return path;
 }
@@ -61,15 +62,15 @@ void OtvetMark::setOption(bool correct, bool ticked)
 
 void OtvetMark::placeBeside(const QRect& checkBox)
 {
-    const int side = checkBox.width();
-    setGeometry(std::max(0, checkBox.left() - side), checkBox.top(), side, side);
+    const int width = checkBox.width() - 1;
+    setGeometry(std::max(0, checkBox.left() - width), checkBox.top(), width, checkBox.height());
 }
 
 void OtvetMark::paintEvent(QPaintEvent*)
 {
     // Only one side is free beside a check box, so with the question sign the figures are drawn narrower.
-    const QRectF figures = m_letters.contains(u'G') ? QRectF(0, 0, 1.45, 1.1) : QRectF(0.45, 0, 1, 1);
-    constexpr double kPenWidth = 3;
+    const QRectF figures = m_letters.contains(u'G') ? QRectF(-0.25, 0, 1.7, 1.1) : QRectF(0.45, 0, 1, 1);
+    constexpr double kPenWidth = 2.5;
     QTransform toPixels = QTransform::fromTranslate(kPenWidth / 2, kPenWidth / 2);
     toPixels.scale((width() - kPenWidth) / figures.width(), (height() - kPenWidth) / figures.height());
     toPixels.translate(-figures.left(), 0);
