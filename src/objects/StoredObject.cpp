@@ -22,6 +22,9 @@ std::optional<StoredObject> decodeObject(const QByteArray& blob)
 {
     QCborParserError parsing;
     const QCborMap map = QCborValue::fromCbor(blob, &parsing).toMap();
+    // A map that was cut off may end in a key without its value, which Qt would read beyond its end.
+    if (parsing.error != QCborError::NoError)
+        return std::nullopt;
     const auto field = [&](const char* key) { return map.value(QLatin1String(key)); };
 
     StoredObject object{
@@ -31,7 +34,7 @@ std::optional<StoredObject> decodeObject(const QByteArray& blob)
         .link = field("link").toString(),
         .picture = field("picture").toByteArray(),
     };
-    if (parsing.error != QCborError::NoError || (object.data.isEmpty() && !object.isLinked()))
+    if (object.data.isEmpty() && !object.isLinked())
         return std::nullopt;
     return object;
 }
