@@ -38,9 +38,12 @@ CircleColors colorsOf(CircleLook look)
     return {};
 }
 
-bool isEnter(const QKeyEvent& event)
+bool clickOnEnter(QAbstractButton& button, const QKeyEvent& event)
 {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    if (enter && !event.isAutoRepeat())
+        button.click();
+    return enter;
 }
 
 void paintFocus(QPainter& painter, const QWidget& control)
@@ -61,9 +64,7 @@ OptionBox::OptionBox(int index, QWidget* parent) : QCheckBox(parent)
 
 void OptionBox::keyPressEvent(QKeyEvent* event)
 {
-    if (isEnter(*event))
-        click();
-    else
+    if (!clickOnEnter(*this, *event))
         QCheckBox::keyPressEvent(event);
 }
 
@@ -131,9 +132,7 @@ void NumberCircle::setLook(CircleLook look)
 
 void NumberCircle::keyPressEvent(QKeyEvent* event)
 {
-    if (isEnter(*event))
-        click();
-    else
+    if (!clickOnEnter(*this, *event))
         QAbstractButton::keyPressEvent(event);
 }
 
