@@ -5,6 +5,7 @@
 #include "ui/windows/Printing.h"
 
 #include <QHeaderView>
+#include <QPdfDocument>
 #include <QTest>
 
 namespace zeb::test {
@@ -209,13 +210,18 @@ TEST_F(ItemListWindow, CommandsForOneItemOpenItsWindowsAndLeaveTheFilterAlone)
     });
 }
 
-TEST_F(ItemListWindow, TheListAndTheWindowArePrinted)
+TEST_F(ItemListWindow, TheListAndThenTheWindowArePrintedWithinThePage)
 {
     inList([&](QWidget& window) {
         for (const QString name : {"MnuPrintSpisokTZ(1)", "MnuPrintSpisokTZ(2)"}) {
             ui::printerOf(window).setOutputFileName(bank.beside(name + ".pdf"));
             click(window, name);
-            EXPECT_TRUE(fileBytes(bank.beside(name + ".pdf")).startsWith("%PDF")) << name;
+
+            QPdfDocument printed;
+            printed.load(bank.beside(name + ".pdf"));
+            ASSERT_EQ(printed.pageCount(), 1) << name;
+            const QImage page = printed.render(0, {200, 200});
+            EXPECT_EQ(page.pixel(197, 30), page.pixel(0, 0)) << name << " reaches into the margin";
         }
     });
 }

@@ -37,8 +37,10 @@ void printDocument(QWidget& window, const QString& title,
         if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty())
             return false;
         QPainter painter;
-        return painter.begin(&printer) &&
-               paint(printer, painter, QSizeF(printer.width(), printer.height())) && painter.end() &&
+        if (!painter.begin(&printer))
+            return false;
+        painter.resetTransform(); // else the printer's engine keeps the scale of the document before
+        return paint(printer, painter, QSizeF(printer.width(), printer.height())) && painter.end() &&
                printer.printerState() != QPrinter::Error;
     });
     if (!printed)
