@@ -157,7 +157,12 @@ protected:
         type(editor, "InputTimeTZ", "-1,5 мин");
         EXPECT_FALSE(isEnabled(editor, "CmdSave"));
         layOut(editor, tipTZ > 2);
-        click(editor, "CmdSave");
+        user.expectWindow("ZEB_Test", [this](QWidget& trial) {
+            EXPECT_EQ(textOf(trial, "Fraza"), "a<b\rR&D");
+            user.expectMessage("прервать тест");
+            click(trial, "CmdTest(4)");
+        });
+        clickEach(editor, "CmdExecute CmdSave");
     }
 
     Sketch expected() const
@@ -173,7 +178,7 @@ protected:
     const int tipTZ = GetParam().tipTZ;
 };
 
-TEST_P(EveryForm, IsEnteredSavedAndSavedAgainUnchanged)
+TEST_P(EveryForm, IsEnteredTriedSavedAndSavedAgainUnchanged)
 {
     user.expectWindow("YQ_StepOneMTZ", [&](QWidget& wizard) {
         user.expectWindow(editorOf(tipTZ), [&](QWidget& editor) { enterItem(editor); });

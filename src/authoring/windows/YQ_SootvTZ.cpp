@@ -23,6 +23,7 @@ YQ_SootvTZ::YQ_SootvTZ(QWidget* parent, Bank& bank, const Draft& draft)
         row({{addSide(0), 2}, {column({CmdAddPara, {ParaList, 1}, CmdDelPara}), 1}, {addSide(1), 2}});
     addFirstStep(captionedFrame("Frame3", "Поле ввода содержания пары элементов ТЗ", fields), Go5)
         ->setFocusProxy(CmdAddPara);
+    setTabOrder(m_sides[0].input, m_sides[1].input);
 
     onClick(CmdAddPara, this, [this] { addPair(); });
     onClick(CmdDelPara, this, [this] { DelPara(); });
