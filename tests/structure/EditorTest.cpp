@@ -249,7 +249,8 @@ TEST_F(StructureEditor, ACommentGoesToTheNodeWhereItsEditBegan)
         type(editor.window, "Text1", "первый");
         refuseWriting(true);
         user.expectMessage("");
-        click(editor.window, "MnuStr(5)");
+        editor.clickNode(empty);
+        EXPECT_EQ(editor.shownAsSelected(), optics);
         refuseWriting(false);
         EXPECT_EQ(textOf(editor.window, "Text1"), "первый");
         editor.clickNode(empty);

@@ -28,7 +28,8 @@ CommentStrip::CommentStrip() : Text1(ui::named<ui::TextBox>("Text1", kLongestCom
 
 void CommentStrip::setText(const QString& text)
 {
-    Text1->setText(text);
+    if (!m_store)
+        Text1->setText(text);
 }
 
 void CommentStrip::edit(const QString& text, Store store)
@@ -36,7 +37,7 @@ void CommentStrip::edit(const QString& text, Store store)
     m_store = std::move(store);
     m_textBefore = text;
     m_failedBefore = false;
-    setText(text);
+    Text1->setText(text);
     setEditable(true);
     Text1->moveCursor(QTextCursor::End);
     Text1->setFocus();
@@ -81,7 +82,7 @@ bool CommentStrip::eventFilter(QObject*, QEvent* event)
 
 void CommentStrip::mouseDoubleClickEvent(QMouseEvent*)
 {
-    if (!Text1->isEnabled())
+    if (!m_store)
         emit editRequested();
 }
 

@@ -19,6 +19,7 @@ public:
 
     CommentStrip();
 
+    /// Leaves the text of an open edit alone.
     void setText(const QString& text);
 
     /// `store` runs as a command when the edit ends: let it hold the node, so that the text cannot reach

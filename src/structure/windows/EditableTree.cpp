@@ -86,9 +86,10 @@ void EditableTree::mousePressEvent(QMouseEvent* event)
 {
     m_renameDelay.stop();
     const bool hadFocus = !std::exchange(m_clickBringsFocus, false);
-    const bool left = event->button() == Qt::LeftButton;
-    m_pressedOnSelectedText = left && hadFocus && textRect(currentIndex()).contains(event->pos());
-    if (left)
+    // An edit that could not be stored takes the focus back, and its node stays selected.
+    const bool selects = event->button() == Qt::LeftButton && window()->focusWidget() == this;
+    m_pressedOnSelectedText = selects && hadFocus && textRect(currentIndex()).contains(event->pos());
+    if (selects)
         StructureView::mousePressEvent(event);
 }
 
@@ -123,13 +124,15 @@ void EditableTree::contextMenuEvent(QContextMenuEvent* event)
 void EditableTree::dragEnterEvent(QDragEnterEvent* event)
 {
     event->setAccepted(itemsOf(*event) != nullptr);
+    if (event->isAccepted())
+        setState(DraggingState);
 }
 
 void EditableTree::dragMoveEvent(QDragMoveEvent* event)
 {
     StructureView::dragMoveEvent(event); // scrolls near the edges
     const QModelIndex index = indexAt(event->position().toPoint());
-    highlight(index.isValid() ? index : currentIndex());
+    highlight(index);
     event->setAccepted(index.isValid());
 }
 
@@ -142,6 +145,7 @@ void EditableTree::dragLeaveEvent(QDragLeaveEvent* event)
 void EditableTree::dropEvent(QDropEvent* event)
 {
     stopAutoScroll();
+    setState(NoState);
     highlight(currentIndex());
     const QModelIndex index = indexAt(event->position().toPoint());
     const DraggedItems* dragged = itemsOf(*event);
@@ -156,9 +160,16 @@ void EditableTree::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(this, announce, Qt::QueuedConnection);
 }
 
+void EditableTree::scrollContentsBy(int dx, int dy)
+{
+    StructureView::scrollContentsBy(dx, dy);
+    if (state() == DraggingState) // another node has come under the pointer
+        highlight(indexAt(viewport()->mapFromGlobal(QCursor::pos())));
+}
+
 void EditableTree::highlight(const QModelIndex& index)
 {
-    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->select(index.isValid() ? index : currentIndex(), QItemSelectionModel::ClearAndSelect);
 }
 
 } // namespace zeb

@@ -47,11 +47,12 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     QRect textRect(const QModelIndex& index) const;
 
-    /// Shows a row as selected while the current one stays what it is.
+    /// Shows a row as selected, or without one the current row, which stays what it is.
     void highlight(const QModelIndex& index);
 
     ui::CellEditor* m_editor;

@@ -43,15 +43,22 @@ NodeItemList::NodeItemList() : m_items(new NodeItemModel(this)), Label3(ui::labe
 
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
-    ui::onSignal(header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        const ui::BusyPointer busy;
-        m_items->sortBy(static_cast<NodeItemColumn>(column));
-    });
+    ui::onSignal(header(), &QHeaderView::sectionClicked, this, [this](int column) { ColumnClick(column); });
 
     Label3->setParent(this);
     Label3->setMargin(2);
     Label3->hide();
     ui::setBackColor(Label3, ui::kTitleBlue);
+}
+
+void NodeItemList::ColumnClick(int column)
+{
+    // Sorting scatters the selected rows, and a view slows down with the square of their number.
+    constexpr std::size_t kMostRowsKeptSelected = 500;
+    const ui::BusyPointer busy;
+    if (selectedItems().size() > kMostRowsKeptSelected)
+        clearSelection();
+    m_items->sortBy(static_cast<NodeItemColumn>(column));
 }
 
 std::vector<ItemId> NodeItemList::selectedItems() const
@@ -142,6 +149,7 @@ void NodeItemList::startDrag(Qt::DropActions)
     drag->setPixmap(Label3->grab());
     drag->setHotSpot(kHotSpot);
     drag->exec(Qt::MoveAction);
+    emit dragEnded();
 }
 
 } // namespace zeb

@@ -28,6 +28,7 @@ public:
 signals:
     void commandRequested(zeb::NodeItemCommand command);
     void menuRequested(bool onRow, QPoint place);
+    void dragEnded();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +39,8 @@ protected:
     void startDrag(Qt::DropActions actions) override;
 
 private:
+    void ColumnClick(int column);
+
     NodeItemModel* m_items;
     QLabel* Label3; ///< never shown itself: a picture of it follows the pointer during a drag
 };

@@ -77,6 +77,7 @@ YQ_ReplaceTZ::YQ_ReplaceTZ(QWidget* parent, Bank& bank)
 
     QLabel* Label1 = helpLabel();
     setLayout(ui::tight(ui::row({Toolbar1, {TrvTest, 1}, Label1})));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     coverMainWindow(1.2);
     TrvTest->setFocus();
 

@@ -46,6 +46,7 @@ YQ_StructuraNTZ::YQ_StructuraNTZ(QWidget* parent, Bank& bank, std::function<void
          .exit = [this] { accept(); }});
     build();
     connectControls();
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     coverMainWindow(1.2);
 }
 
@@ -85,6 +86,9 @@ void YQ_StructuraNTZ::connectControls()
     connect(PctComment, &CommentStrip::editRequested, this, [this] { command([&] { EditComment(); }); });
     connect(PctComment, &CommentStrip::editEnded, this, [this] { trvNTZ->setFocus(); });
 
+    // A drag may have scrolled the current node out of sight. Queued, so that a drop comes first.
+    const auto showCurrentNode = [this] { trvNTZ->scrollTo(trvNTZ->currentIndex()); };
+    connect(&PctTZ->list(), &NodeItemList::dragEnded, this, showCurrentNode, Qt::QueuedConnection);
     connect(&PctTZ->list(), &NodeItemList::menuRequested, m_menus, &StructureMenus::popUpItemMenu);
     connect(&PctTZ->list(), &NodeItemList::commandRequested, this,
             [this](NodeItemCommand chosen) { command([&] { runItemCommand(chosen); }); });
@@ -134,8 +138,7 @@ void YQ_StructuraNTZ::FullTree()
 
 void YQ_StructuraNTZ::NodeClick(NodeId node)
 {
-    if (!PctComment->commit())
-        return trvNTZ->selectQuietly(m_bank.CurrentNodeIds);
+    PctComment->commit();
     showPath(node);
     makeCurrent(node);
 }
@@ -159,9 +162,9 @@ void YQ_StructuraNTZ::FillLstTZ()
 {
     // After a failure the list is empty, and not left with another node's items.
     NodeItems items;
-    const NodeItemColumn sortColumn = PctTZ->list().items().sortColumn();
     ui::runCommand(this, [&] {
-        items = ui::whileBusy([&] { return readNodeItems(m_bank, m_bank.CurrentNodeIds, sortColumn); });
+        const ui::BusyPointer busy; // it is brief, and measurably slower on a worker thread
+        items = readNodeItems(m_bank, m_bank.CurrentNodeIds, PctTZ->list().items().sortColumn());
     });
     PctTZ->showItems(std::move(items));
     EnableMenus();
