@@ -52,7 +52,10 @@ QFont monoFont(double points, FontStyle style)
 
 QIcon icon(const QString& name)
 {
-    return QIcon(":/icons/" + name + ".svg");
+    const QString path = ":/icons/" + name + ".svg";
+    QIcon result(path);
+    result.addFile(path, {}, QIcon::Selected); // untinted: in a tree the colour tells the mark
+    return result;
 }
 
 } // namespace zeb::ui
