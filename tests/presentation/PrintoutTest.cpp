@@ -4,6 +4,7 @@
 #include "store/Identity.h"
 #include "support/TestBank.h"
 #include "support/User.h"
+#include "ui/windows/Controls.h"
 #include "ui/windows/Printing.h"
 
 #include <QPdfDocument>
@@ -63,6 +64,24 @@ TEST(Printout, ReachesAPdfFileWholeOnSeveralPages)
     }
     const auto ink = [](const QString& spaced) { return spaced.simplified().remove(u' '); };
     EXPECT_EQ(ink(text), ink(NTZListLines(bank.bank()).join(u' ')));
+}
+
+TEST(Printout, AWindowFitsItsPageAlsoAfterAList)
+{
+    TestBank bank;
+    QWidget main;
+    main.resize(1366, 740);
+    ui::setBackColor(&main, Qt::black);
+    ui::printerOf(main).setOutputFileName(bank.beside("out.pdf"));
+    PrintNTZList(&main, bank.bank());
+    ui::printWindow(main);
+
+    QPdfDocument pdf;
+    pdf.load(bank.beside("out.pdf"));
+    const QImage page = pdf.render(0, {297, 210}); // a dot for each millimetre
+    const auto inked = [&](int x) { return page.pixelColor(x, 50) == Qt::black; };
+    EXPECT_TRUE(inked(20) && inked(277));
+    EXPECT_FALSE(inked(5) || inked(292));
 }
 
 } // namespace
