@@ -93,7 +93,8 @@ private:
                      column.condition);
         for (const db::Row& row : bank.database().query(sql, form)) {
             const QString reference = bank.ReadField(row, 1);
-            if (column.mayBeEmpty && isBlank(reference))
+            // A side that was transferred between test files has its picture and no reference.
+            if (column.mayBeEmpty && isBlank(reference) && row.integer(2) == 0)
                 continue;
             if (!objects.contains(bank.KoderFlag() ? row.integer(2) : leadingInteger(reference)))
                 ++m_lostObjects[row.integer(0)];

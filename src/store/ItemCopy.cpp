@@ -126,14 +126,8 @@ QStringList detailTables(int tipTZ)
 
 std::vector<ObjectColumn> referencesIn(const QString& table, int tipTZ)
 {
-    if (table == u"OrderAll") {
-        // Whatever the form, an element is drawn as an object unless its flag is 0.
-        constexpr int kMixedOrderForm = 13;
-        std::vector<ObjectColumn> columns = objectColumns(kMixedOrderForm);
-        columns.front().condition = "TextOle <> 0";
-        return columns;
-    }
-    std::vector<ObjectColumn> columns = objectColumns(tipTZ);
+    constexpr int kMixedOrderForm = 13; // an element's own flag says what it is, whatever the form
+    std::vector<ObjectColumn> columns = objectColumns(table == u"OrderAll" ? kMixedOrderForm : tipTZ);
     std::erase_if(columns, [&](const ObjectColumn& column) { return column.table != table; });
     return columns;
 }
@@ -144,6 +138,7 @@ public:
         : m_source(source), m_receiver(receiver), m_items(source, receiver, "TestZad"),
           m_options(source, receiver, "ZEBoptions"),
           m_objects(source, receiver, objectTable(source), source.KoderFlag() ? "idImage" : "idOle"),
+          m_addLink(receiver.database().prepare("INSERT INTO OLELink (field01, field02) VALUES (?, ?)")),
           m_defaultOptions(m_options.records(kDefaultOptionsId))
     {
     }
@@ -212,12 +207,12 @@ private:
             if (table.name == u"Sootvt")
                 prepareSides(record, tipTZ);
 
+            record[u"idTZ"] = newId;
             int condition = static_cast<int>(table.fields.size());
             for (const ObjectColumn& column : details.references) {
                 if (row.boolean(condition++))
                     copyReference(details.copier, row, column, record);
             }
-            record[u"idTZ"] = newId;
             details.copier.add(record);
         }
         if (!found && table.name == u"OpenClose")
@@ -254,6 +249,9 @@ private:
             throw missing("объект № " + QString::number(object));
         const ObjectId copy = m_objects.add(found.front());
         record[field] = pictures ? db::Value(copy) : db::Value(QString::number(copy));
+        // The library warns by the link before it changes an object that an item shows.
+        if (!pictures)
+            m_addLink.bind(copy, record[u"idTZ"]).run();
     }
 
     const Bank& m_source;
@@ -261,6 +259,7 @@ private:
     TableCopier m_items;
     TableCopier m_options;
     TableCopier m_objects;
+    db::Statement m_addLink;
     std::vector<Record> m_defaultOptions;
     std::map<int, std::vector<Details>> m_details; ///< by form code
 };
@@ -321,7 +320,7 @@ void ImportMarkedTZ(const Bank& source, std::span<const ItemId> ids, Bank& recei
 
 bool canReceiveItems(const Bank& receiver)
 {
-    QStringList tables{"TestZad", "ZEBoptions", objectTable(receiver)};
+    QStringList tables{"TestZad", "ZEBoptions", "OLELink", objectTable(receiver)};
     for (const char* table : kItemDetailTables)
         tables << table;
     return std::ranges::all_of(tables, [&](const QString& table) {

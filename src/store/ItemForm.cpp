@@ -38,7 +38,7 @@ std::vector<ObjectColumn> objectColumns(int tipTZ)
     if (optionsAreObjects(tipTZ))
         columns.push_back({"CloseOtvet", "answer", "idImage", "1", false});
     if (familyOf(tipTZ) == Family::Order)
-        columns.push_back({"OrderAll", "Element", "idImage", "TextOle = 1", false});
+        columns.push_back({"OrderAll", "Element", "idImage", "TextOle <> 0", false});
     if (groupIsObjects(tipTZ, 0))
         columns.push_back({"Sootvt", "element1", "idImage1", "1", true});
     if (groupIsObjects(tipTZ, 1))

@@ -2,6 +2,7 @@
 
 #include "base/Version.h"
 #include "store/Alignment.h"
+#include "store/ItemCopy.h"
 #include "store/Items.h"
 #include "support/TestBank.h"
 #include "support/Testing.h"
@@ -113,6 +114,19 @@ TEST_P(Integrity, FindsWhatItemsHaveLost)
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, Integrity, ::testing::Values(FileKind::Bank, FileKind::TestFile),
                          [](const auto& kind) { return kind.param == FileKind::Bank ? "Bank" : "TestFile"; });
+
+TEST(IntegrityOfTestFile, KnowsATransferredSideByItsPicture)
+{
+    TestBank source(FileKind::TestFile);
+    TestBank receiver(FileKind::TestFile);
+    const QString picture = source.addPicture();
+    const ItemId id = source.addItem({.tipTZ = 22, .answers = {picture, ""}, .seconds = {picture, picture}});
+    ImportMarkedTZ(source.bank(), std::vector{id}, receiver.bank(), {});
+    EXPECT_EQ(CheckNtzIntegrity(receiver.bank()), QStringList());
+
+    run(receiver, {"DELETE FROM Image WHERE idImage = 2"});
+    EXPECT_EQ(CheckNtzIntegrity(receiver.bank()), QStringList{"{{1}} отсутствует содержание заключения ТЗ"});
+}
 
 TEST(IntegrityRepairs, RoundDifficultyAndDropStaleLinks)
 {

@@ -89,7 +89,8 @@ TEST(ImportMarkedTZ, GivesEachCopyItsOwnObjectsAndOptions)
               source.rows("SELECT NoTemp, object FROM OLE"));
     EXPECT_EQ(readDisplayOptions(receiver.bank(), 1)->formBackColor, Qt::yellow);
     EXPECT_EQ(readDisplayOptions(receiver.bank(), 2)->formBackColor, Qt::green);
-    EXPECT_EQ(receiver.number("SELECT count(*) FROM OLELink"), 0);
+    EXPECT_THAT(receiver.rows("SELECT field01, field02 FROM OLELink"),
+                ElementsAre("40001|1", "40002|2", "40003|2", "40004|2"));
     EXPECT_EQ(source.dump(), sourceBefore);
 }
 
