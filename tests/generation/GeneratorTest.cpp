@@ -76,10 +76,10 @@ TEST_P(Generator, EveryParameterSurvivesSavingAndReopening)
              {"OptAlgTesting(2)", "OptTimeLimit(1)", "OptRezult(2)", "OptControl(0)", "CheckOcenka(2)"})
             click(window, name);
         EXPECT_EQ(screenBoxes(window), "-o-oo");
-        type(window, "InputTime", "12ми");
+        type(window, "InputTime", "1.5м");
         for (const char* name : {"CheckScreen(3)", "CheckScreen(4)", "CheckScreen(1)"})
             click(window, name);
-        EXPECT_EQ(textOf(window, "InputTime"), "12");
+        EXPECT_EQ(textOf(window, "InputTime"), "1,5");
 
         user.expectWindow("YQ_AlgRezult", [](QWidget& dialog) {
             for (const char* name : {"Option1(2)", "Option2(1)", "Command1(1)"})
@@ -99,7 +99,7 @@ TEST_P(Generator, EveryParameterSurvivesSavingAndReopening)
         click(window, "CmdAlgoritm");
         leave(window, QMessageBox::Ok);
     });
-    const QString saved = "1|Тест_1|011|3|100|2|12.0|3|2|3|110|0.25|0.5|0.75|3|"
+    const QString saved = "1|Тест_1|011|3|100|2|1.5|3|2|3|110|0.25|0.5|0.75|3|"
                           "3#удовлетворительно#0.5#4#хорошо#0.75#5#отлично#1#|0|0|0.0|NULL|-1.0|1";
     EXPECT_THAT(file.rows("SELECT * FROM Regim"), ElementsAre(saved));
 

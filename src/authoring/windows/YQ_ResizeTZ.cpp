@@ -13,9 +13,8 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Layouts.h"
+#include "ui/windows/Menus.h"
 #include "ui/windows/Prompts.h"
-
-#include <QMenuBar>
 
 namespace zeb {
 namespace {
@@ -56,20 +55,14 @@ YQ_ResizeTZ::YQ_ResizeTZ(QWidget* parent, Bank& bank, Item item, ItemDesign& des
 
 QMenuBar* YQ_ResizeTZ::buildMenuBar()
 {
-    auto* bar = new QMenuBar;
-    bar->setNativeMenuBar(false);
+    auto* bar = new MenuBar;
     const auto add = [&](int index, const QString& caption) {
         QAction* entry = action(bar, indexed("MnuTestResize", index), caption);
         bar->addAction(entry);
         return entry;
     };
-    const auto addMenu = [&](int index, const QString& caption) -> QMenu& {
-        QMenu* menu = bar->addMenu(caption);
-        menu->menuAction()->setObjectName(indexed("MnuTestResize", index));
-        return *menu;
-    };
-    fillSchemeMenu(addMenu(1, "Схема расположения"));
-    fillScreenMenu(addMenu(2, "Экран"));
+    fillSchemeMenu(*addSubmenu(bar, "MnuTestResize(1)", "Схема расположения"));
+    fillScreenMenu(*addSubmenu(bar, "MnuTestResize(2)", "Экран"));
     add(3, "Позиция ответа")->setEnabled(false);
     add(4, "Редактирование")->setEnabled(false);
 
@@ -111,13 +104,10 @@ void YQ_ResizeTZ::fillScreenMenu(QMenu& menu)
 QAction* YQ_ResizeTZ::addCommand(QMenu& menu, const QString& name, const QString& caption,
                                  const std::function<void()>& command)
 {
-    QAction* entry = action(&menu, name, caption);
-    menu.addAction(entry);
-    onClick(entry, this, [this, command] {
+    return addMenuEntry(&menu, name, caption, this, [this, command] {
         m_selection->UnselectResizeObj();
         command();
     });
-    return entry;
 }
 
 void YQ_ResizeTZ::firstShown()

@@ -11,12 +11,12 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Layouts.h"
+#include "ui/windows/Menus.h"
 #include "ui/windows/Placement.h"
 #include "ui/windows/Prompts.h"
 #include "ui/windows/Window.h"
 
 #include <QDesktopServices>
-#include <QMenuBar>
 #include <QUrl>
 
 namespace zeb {
@@ -76,8 +76,6 @@ private:
     void firstShown() override;
 
     void buildMenus(Purpose purpose);
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
-                     const std::function<void()>& command);
     void showCurrent();
     void SetOleEditMode(std::optional<Pending> pending);
 
@@ -143,7 +141,7 @@ void YQ_VstavkaOLE::firstShown()
 void YQ_VstavkaOLE::buildMenus(Purpose purpose)
 {
     const auto item = [this](int index, const QString& caption, const std::function<void()>& command) {
-        return addItem(MnuOle, indexed("MnuOleInsert", index), caption, command);
+        return addMenuEntry(MnuOle, indexed("MnuOleInsert", index), caption, this, command);
     };
     item(1, "Добавить Новый", [this] { InsertNewOle(); });
     QAction* goTo = item(2, "Перейти к ...", [this] { GoToOle(); });
@@ -155,10 +153,9 @@ void YQ_VstavkaOLE::buildMenus(Purpose purpose)
         ChangeOle();
     });
     MnuOle->addSeparator();
-    QMenu* deletion = MnuOle->addMenu("Удалить");
-    deletion->menuAction()->setObjectName(indexed("MnuOleInsert", 8));
-    addItem(deletion, indexed("MnuDeleteOle", 1), "Активный (в поле просмотра)", [this] { deleteShown(); });
-    addItem(deletion, indexed("MnuDeleteOle", 2), "Все неиспользуемые", [this] { deleteUnused(); });
+    QMenu* deletion = addSubmenu(MnuOle, "MnuOleInsert(8)", "Удалить");
+    addMenuEntry(deletion, "MnuDeleteOle(1)", "Активный (в поле просмотра)", this, [this] { deleteShown(); });
+    addMenuEntry(deletion, "MnuDeleteOle(2)", "Все неиспользуемые", this, [this] { deleteUnused(); });
     MnuOle->addSeparator();
     QAction* pick = item(10, "Выйти и сохранить", [this] {
         leave(m_viewer->container()->picture().isEmpty() ? 0 : m_library.currentId());
@@ -172,20 +169,9 @@ void YQ_VstavkaOLE::buildMenus(Purpose purpose)
 
     MnuHelp = action(this, "MnuHelp", {});
     onClick(MnuHelp, this, [this] { m_pending ? EndOleEdit() : ShowOleHelp(this); });
-    auto* bar = new QMenuBar;
-    bar->setNativeMenuBar(false);
-    setBackColor(bar, kDialogGrey);
+    auto* bar = new MenuBar;
     bar->addActions({MnuOle->menuAction(), m_viewer->menu()->menuAction(), MnuHelp});
     layout()->setMenuBar(bar);
-}
-
-QAction* YQ_VstavkaOLE::addItem(QMenu* menu, const QString& name, const QString& caption,
-                                const std::function<void()>& command)
-{
-    QAction* item = action(this, name, caption);
-    onClick(item, this, command);
-    menu->addAction(item);
-    return item;
 }
 
 void YQ_VstavkaOLE::showCurrent()

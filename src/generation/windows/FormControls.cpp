@@ -1,8 +1,8 @@
 #include "generation/windows/FormControls.h"
 
 #include "ui/Look.h"
-#include "ui/windows/Command.h"
 #include "ui/windows/Layouts.h"
+#include "ui/windows/Menus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -90,25 +90,10 @@ QWidget* scrolling(QWidget* panel)
 QMenuBar* commandBar(QWidget* window, const QString& name, const QStringList& captions,
                      const std::function<void(int index)>& command)
 {
-    auto* bar = new QMenuBar(window);
-    bar->setNativeMenuBar(false); // a desktop's own bar shows menus only
-    setBackColor(bar, kDialogGrey);
-    // The style marks an entry only while its menu is open, so the keyboard would move unseen.
-    bar->setStyleSheet("QMenuBar::item:selected:enabled { background: #2a6fc9; color: white }");
-    for (int index = 1; index <= captions.size(); ++index) {
-        QAction* entry = action(bar, indexed(name, index), captions[index - 1]);
-        bar->addAction(entry);
-        onClick(entry, window, [command, index] { command(index); });
-    }
+    auto* bar = new MenuBar;
+    for (int index = 1; index <= captions.size(); ++index)
+        addMenuEntry(bar, indexed(name, index), captions[index - 1], window, std::bind_front(command, index));
     return bar;
-}
-
-bool leavesControl(const QEvent& event)
-{
-    if (event.type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 void dropClickBehind(const QEvent& focusOut)

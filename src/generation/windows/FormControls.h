@@ -51,9 +51,6 @@ QWidget* scrolling(QWidget* panel);
 QMenuBar* commandBar(QWidget* window, const QString& name, const QStringList& captions,
                      const std::function<void(int index)>& command);
 
-/// Whether the event is the focus going to another control. A menu or another window only borrows it.
-bool leavesControl(const QEvent& event);
-
 /// For a control that has answered `focusOut` with a message. The click that took the focus is still on its
 /// way, but its release is lost: it would leave a button pressed. This drops it.
 void dropClickBehind(const QEvent& focusOut);

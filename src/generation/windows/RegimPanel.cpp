@@ -2,6 +2,7 @@
 
 #include "ui/Look.h"
 #include "ui/Twips.h"
+#include "ui/windows/Focus.h"
 #include "ui/windows/Layouts.h"
 
 #include <QLineEdit>
@@ -109,7 +110,7 @@ Regim RegimPanel::applyTo(Regim regim) const
     regim.algorithm = selectedCode<Algorithm>(OptAlgTesting);
     regim.timeMode = selectedCode<TimeMode>(OptTimeLimit);
     regim.verdicts = selectedCode<Display>(OptRezult);
-    regim.minutes = toSingle(leadingNumber(InputTime->text()));
+    regim.minutes = typedMinutes();
     regim.timer = display(TimeSpent, TimeLeft);
     regim.counter = display(ItemsLeft, ItemsShown);
     return regim;
@@ -118,7 +119,7 @@ Regim RegimPanel::applyTo(Regim regim) const
 bool RegimPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (leavesControl(*event))
-        InputTime->setText(numberText(toSingle(leadingNumber(InputTime->text()))));
+        InputTime->setText(numberText(typedMinutes()));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -143,6 +144,11 @@ void RegimPanel::offer(Screen box, bool offered)
     CheckScreen[box]->setEnabled(offered);
     if (!offered)
         CheckScreen[box]->setChecked(false);
+}
+
+float RegimPanel::typedMinutes() const
+{
+    return toSingle(typedNumber(InputTime->text())); // the box itself may have written a decimal comma
 }
 
 Display RegimPanel::display(Screen one, Screen other) const

@@ -34,6 +34,7 @@ private:
     void followTimeMode();
     void offer(Screen box, bool offered);
 
+    float typedMinutes() const;
     Display display(Screen one, Screen other) const;
     bool hasFixedOrder() const;
 

@@ -10,6 +10,7 @@
 #include "generation/windows/YQ_TreeTest.h"
 #include "ui/Look.h"
 #include "ui/windows/Command.h"
+#include "ui/windows/Focus.h"
 #include "ui/windows/Layouts.h"
 #include "ui/windows/Prompts.h"
 

@@ -3,26 +3,16 @@
 #include "ui/Look.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Menus.h"
 
 #include <QLayout>
 
 namespace zeb {
-namespace {
 
 using enum SpisokCommand;
 
-QMenu* submenu(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* menu = new QMenu(caption, parent);
-    menu->menuAction()->setObjectName(name);
-    parent->addAction(menu->menuAction());
-    return menu;
-}
-
-} // namespace
-
 SpisokMenu::SpisokMenu(QWidget* window, bool isTestFile, std::function<void(SpisokCommand)> run)
-    : m_window(window), m_isTestFile(isTestFile), m_run(std::move(run)), m_menuBar(new QMenuBar),
+    : m_window(window), m_isTestFile(isTestFile), m_run(std::move(run)), m_menuBar(new ui::MenuBar),
       Tlbr(ui::named<QToolBar>("Tlbr")), StBar(ui::label("StBar"))
 {
     addMenus();
@@ -62,12 +52,12 @@ void SpisokMenu::addMenus()
     entry("MnuDeleteTZ", "Удалить", Delete, Needs::Rows, InTestFile::Offered);
     entry("MnuCopyTZ", "Копировать", Copy, Needs::Rows, InTestFile::Hidden);
 
-    QMenu* print = submenu(m_menuBar, "MnuPrintAll", "Печать");
+    QMenu* print = ui::addSubmenu(m_menuBar, "MnuPrintAll", "Печать");
     m_controls.push_back({print->menuAction(), Needs::Rows, InTestFile::Offered, false});
-    QMenu* list = submenu(print, "MnuPrint(1)", "Списка ТЗ");
+    QMenu* list = ui::addSubmenu(print, "MnuPrint(1)", "Списка ТЗ");
     list->addAction(command("MnuPrintSpisokTZ(1)", "По всем узлам структуры НТЗ", PrintList));
     list->addAction(command("MnuPrintSpisokTZ(2)", "Отображенного на экране", PrintWindow));
-    QMenu* sheet = submenu(print, "MnuPrint(2)", "Содержания ТЗ");
+    QMenu* sheet = ui::addSubmenu(print, "MnuPrint(2)", "Содержания ТЗ");
     m_controls.push_back({sheet->menuAction(), Needs::Rows, InTestFile::Disabled, false});
     sheet->addAction(command("MnuPrintTZ(1)", "Без ответов", PrintSheet));
     sheet->addAction(command("MnuPrintTZ(2)", "С верными ответами", PrintSheetWithAnswers));

@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Focus.h"
 #include "ui/windows/Layouts.h"
 #include "ui/windows/TextBox.h"
 
@@ -70,13 +71,9 @@ void CommentStrip::setEditable(bool editable)
 
 bool CommentStrip::eventFilter(QObject*, QEvent* event)
 {
-    // A menu, or a look at another application, does not end the edit.
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-            reason != Qt::ActiveWindowFocusReason)
-            commit();
-    }
+    // The menu bar does not end the edit: its commands do.
+    if (ui::leavesControl(*event) && static_cast<QFocusEvent*>(event)->reason() != Qt::MenuBarFocusReason)
+        commit();
     return false;
 }
 

@@ -16,14 +16,6 @@ QString levelCaption(int level, const QString& name)
     return caption.size() > kLongestCaption ? caption.left(kLongestCaption - 1) + "..." : caption;
 }
 
-QAction* addEntry(QWidget* menu, const QString& name, const QString& caption, std::function<void()> command)
-{
-    QAction* entry = ui::action(menu, name, caption);
-    QObject::connect(entry, &QAction::triggered, menu, std::move(command));
-    menu->addAction(entry);
-    return entry;
-}
-
 template <typename Command>
 QAction* entryOf(const QMenu* menu, Command command)
 {
@@ -34,19 +26,20 @@ QAction* entryOf(const QMenu* menu, Command command)
 
 StructureMenus::StructureMenus(const Handlers& handlers)
 {
-    addEntry(addNamedMenu(BankMenu, "Накопитель ТЗ"), "MnuMore0", "Подробно", handlers.properties);
+    ui::addMenuEntry(addNamedMenu(BankMenu, "Накопитель ТЗ"), "MnuMore0", "Подробно", this,
+                     handlers.properties);
     for (int level = 1; level <= kLevelCount; ++level)
         addLevelMenu(level, handlers);
     addItemMenu(handlers);
-    addEntry(this, "MnuStr(5)", "Выход", handlers.exit);
+    ui::addMenuEntry(this, "MnuStr(5)", "Выход", this, handlers.exit);
 }
 
 void StructureMenus::addLevelMenu(int level, const Handlers& handlers)
 {
     QMenu* menu = addNamedMenu(level, OrdinalText(level) + " уровень");
     const auto add = [&](NodeCommand command, const char* caption) {
-        addEntry(menu, ui::indexed(QString("MnuMore%1").arg(level), static_cast<int>(command)), caption,
-                 [=, run = handlers.node] { run(level, command); });
+        ui::addMenuEntry(menu, ui::indexed(QString("MnuMore%1").arg(level), static_cast<int>(command)),
+                         caption, this, [=, run = handlers.node] { run(level, command); });
     };
     add(NodeCommand::Add, "Добавить");
     add(NodeCommand::Delete, "Удалить");
@@ -61,7 +54,8 @@ void StructureMenus::addItemMenu(const Handlers& handlers)
         const int index = static_cast<int>(command);
         if (!menu->isEmpty())
             menu->addSeparator()->setObjectName(ui::indexed("MnuMoreTZ", index - 1));
-        addEntry(menu, ui::indexed("MnuMoreTZ", index), caption, [=, run = handlers.item] { run(command); });
+        ui::addMenuEntry(menu, ui::indexed("MnuMoreTZ", index), caption, this,
+                         [=, run = handlers.item] { run(command); });
     };
     add(NodeItemCommand::Add, "Добавить (F5)");
     add(NodeItemCommand::Delete, "Удалить (F8)");
@@ -71,8 +65,7 @@ void StructureMenus::addItemMenu(const Handlers& handlers)
 
 QMenu* StructureMenus::addNamedMenu(int index, const QString& caption)
 {
-    MnuStr[index] = addMenu(caption);
-    MnuStr[index]->menuAction()->setObjectName(ui::indexed("MnuStr", index));
+    MnuStr[index] = ui::addSubmenu(this, ui::indexed("MnuStr", index), caption);
     return MnuStr[index];
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "store/Identity.h"
-
-#include <QMenuBar>
+#include "ui/windows/Menus.h"
 
 #include <functional>
 
@@ -13,7 +12,7 @@ enum class NodeCommand { Add = 1, Delete, Rename, Comment };
 enum class NodeItemCommand { Add = 1, Delete = 3, Edit = 5, Play = 7 };
 
 /// The structure editor's menus, which also pop up over its tree and its list.
-class StructureMenus : public QMenuBar {
+class StructureMenus : public ui::MenuBar {
 public:
     struct Handlers {
         std::function<void()> properties;

@@ -53,7 +53,6 @@ YQ_StructuraNTZ::YQ_StructuraNTZ(QWidget* parent, Bank& bank, std::function<void
 void YQ_StructuraNTZ::build()
 {
     ui::setBackColor(this, ui::kTitleBlue);
-    ui::setBackColor(m_menus, ui::kDialogGrey);
 
     auto* sbrDB = ui::named<QStatusBar>("sbrDB");
     ui::setBackColor(sbrDB, ui::kDialogGrey);

@@ -4,6 +4,7 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Focus.h"
 #include "ui/windows/Layouts.h"
 #include "ui/windows/Window.h"
 
@@ -46,7 +47,7 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* event) override
     {
-        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        if (ui::leavesControl(*event))
             setText(QString::number(value()));
         QLineEdit::focusOutEvent(event);
     }

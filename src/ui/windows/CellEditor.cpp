@@ -2,6 +2,7 @@
 
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Focus.h"
 
 #include <QKeyEvent>
 
@@ -53,8 +54,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
 void CellEditor::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // The box's own menu, or a look at another application, does not end the edit.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (leavesControl(*event))
         commit();
 }
 

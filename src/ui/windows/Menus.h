@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMenuBar>
+
+#include <functional>
+
+namespace zeb::ui {
+
+/// The menu bar of a modal window, where an entry of the bar itself may be a command.
+class MenuBar : public QMenuBar {
+public:
+    MenuBar();
+};
+
+/// Adds a menu to a menu bar or to another menu. `name` is that of its entry there.
+QMenu* addSubmenu(QWidget* menu, const QString& name, const QString& caption);
+
+/// Adds an entry to a menu bar or a menu, and makes it a command of `window`.
+QAction* addMenuEntry(QWidget* menu, const QString& name, const QString& caption, QWidget* window,
+                      const std::function<void()>& command);
+
+} // namespace zeb::ui
