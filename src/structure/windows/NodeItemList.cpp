@@ -148,8 +148,8 @@ void NodeItemList::startDrag(Qt::DropActions)
     drag->setMimeData(new DraggedItems(selectedItems()));
     drag->setPixmap(Label3->grab());
     drag->setHotSpot(kHotSpot);
-    drag->exec(Qt::MoveAction);
-    emit dragEnded();
+    if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction)
+        emit dragAbandoned();
 }
 
 } // namespace zeb

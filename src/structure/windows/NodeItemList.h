@@ -28,7 +28,7 @@ public:
 signals:
     void commandRequested(zeb::NodeItemCommand command);
     void menuRequested(bool onRow, QPoint place);
-    void dragEnded();
+    void dragAbandoned();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -85,9 +85,9 @@ void YQ_StructuraNTZ::connectControls()
     connect(PctComment, &CommentStrip::editRequested, this, [this] { command([&] { EditComment(); }); });
     connect(PctComment, &CommentStrip::editEnded, this, [this] { trvNTZ->setFocus(); });
 
-    // A drag may have scrolled the current node out of sight. Queued, so that a drop comes first.
-    const auto showCurrentNode = [this] { trvNTZ->scrollTo(trvNTZ->currentIndex()); };
-    connect(&PctTZ->list(), &NodeItemList::dragEnded, this, showCurrentNode, Qt::QueuedConnection);
+    // A drag may have scrolled the current node out of sight.
+    connect(&PctTZ->list(), &NodeItemList::dragAbandoned, this,
+            [this] { trvNTZ->scrollTo(trvNTZ->currentIndex()); });
     connect(&PctTZ->list(), &NodeItemList::menuRequested, m_menus, &StructureMenus::popUpItemMenu);
     connect(&PctTZ->list(), &NodeItemList::commandRequested, this,
             [this](NodeItemCommand chosen) { command([&] { runItemCommand(chosen); }); });
