@@ -67,6 +67,14 @@ TEST(Collation, FollowsTheRussianAlphabetWhateverTheCase)
     EXPECT_EQ(names, (std::vector<QString>{"дом", "Дом", "еда", "Ёж", "жук", "Яма"}));
 }
 
+TEST(Collation, KeepsEqualNamesInOrderAcrossThreads)
+{
+    constexpr int kCount = 40'000;
+    const std::vector<int> order = russianOrder(kCount, [](int i) { return i % 2 == 0 ? "ёж" : ""; });
+    for (int place = 0; place < kCount; ++place)
+        ASSERT_EQ(order[place], place < kCount / 2 ? 2 * place + 1 : 2 * place - kCount);
+}
+
 TEST(Files, PendingFileReplacesItsTargetOnlyWhenCommitted)
 {
     const QTemporaryDir folder;
