@@ -3,11 +3,10 @@
 #include "base/Text.h"
 #include "store/Koder.h"
 #include "store/Schema.h"
+#include "store/Shkala.h"
 
 namespace zeb {
 namespace {
-
-constexpr auto kDefaultScale = "2#неудовлетворительно#0.5#3#удовлетворительно#0.65#4#хорошо#0.8#5#отлично#1#";
 
 struct TextField {
     QString name;
@@ -17,7 +16,7 @@ struct TextField {
     std::optional<QString> plainValue(const QString& stored) const
     {
         if (refusesEmpty && name == "ShkalaLevel" && isBlank(stored))
-            return kDefaultScale;
+            return kUsualScale;
         return refusesEmpty && stored.isEmpty() ? std::nullopt : std::optional(stored);
     }
 };

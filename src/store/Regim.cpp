@@ -49,7 +49,8 @@ Regim regimOf(const Bank& bank, const db::Row& row)
     const Flags shown = flagsOf(bank.ReadField(row, 9));
     regim.ocenka = {shown[0], shown[1], shown[2]};
     readCode(regim.rezultAlg, row.integer(10), RezultAlg::WithDifficulty);
-    if (!row.isNull(11))
+    // The converter makes the empty text of a Null, and a test must be graded as it was in its bank.
+    if (!row.isNull(11) && !(bank.KoderFlag() && row.text(11).isEmpty()))
         regim.ShkalaLevel = bank.ReadField(row, 11);
     if (!row.isNull(12))
         regim.meraZachet = row.integer(12);

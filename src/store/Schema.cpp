@@ -63,7 +63,7 @@ std::vector<TableDef> makeSchema()
         {"TestZad",
          {{"idTZ", Counter}, {"id1", Long}, {"id2", Long}, {"id3", Long}, {"nameTZ", Text}, {"tipTZ", Byte},
           {"baseTZ", Boolean}, {"verydifTZ", Boolean}, {"timelimit", Single}, {"quest", Text},
-          nonEmptyText("shema", 5), // a matching item's two column counts can both be 10
+          nonEmptyText("shema", 3),
           {"ElementLeft", Single}, {"ElementTop", Single}, {"ElementWidth", Single}, {"ElementHeight", Single},
           {"Element2Left", Single}, {"Element2Top", Single}, {"Element2Width", Single},
           {"Element2Height", Single}, {"mera1", Single}, {"mera2", Single}, {"mera3", Single},

@@ -18,6 +18,9 @@ struct Grade {
 /// A grading scale, lowest grade first.
 using Shkala = std::vector<Grade>;
 
+/// What a test without a scale of its own is graded by.
+constexpr auto kUsualScale = "2#неудовлетворительно#0.5#3#удовлетворительно#0.65#4#хорошо#0.8#5#отлично#1#";
+
 /// Reads groups of "mark#name#share#". A blank text gives the built-in scale; a text that ends in the
 /// middle of a group gives the complete groups before it.
 Shkala ParseShkala(const QString& text);

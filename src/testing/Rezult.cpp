@@ -5,7 +5,6 @@
 namespace zeb {
 namespace {
 
-constexpr auto kUsualScale = "2#неудовлетворительно#0.5#3#удовлетворительно#0.65#4#хорошо#0.8#5#отлично#1#";
 constexpr int kUsualPassLevel = 1;
 
 struct Score {

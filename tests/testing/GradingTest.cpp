@@ -1,3 +1,4 @@
+#include "support/TestBank.h"
 #include "support/Testing.h"
 #include "testing/Rezult.h"
 
@@ -91,6 +92,13 @@ TEST(Grading, AMalformedScaleTakesTheUsualOne)
     EXPECT_EQ(scaleOf({.ShkalaLevel = ""}), ParseShkala({}));
     for (const char* text : {"вздор", "2#плохо#", "2#плохо#0.5#3#хорошо#1", "2#плохо#0.5#3"})
         EXPECT_EQ(scaleOf({.ShkalaLevel = text}), scaleOf({})) << text;
+}
+
+TEST(Grading, ATestWithoutAScaleIsGradedAlikeAfterConversion)
+{
+    TestBank file(FileKind::TestFile);
+    const TestId id = file.addTest({.ShkalaLevel = ""}, {}); // what the converter makes of a Null
+    EXPECT_EQ(scaleOf(readRegim(file.bank(), id).value()), scaleOf({}));
 }
 
 TEST(Grading, UnseenItemsAreUnansweredOnlyUnderALimitOfTheWholeTest)
