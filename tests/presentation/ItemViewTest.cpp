@@ -90,6 +90,24 @@ TEST(ItemView, LongTextsAndManyElementsNeverOverlap)
     }
 }
 
+TEST(ItemView, AFittedOptionStandsBesideItsBoxAndHasOneContour)
+{
+    for (const auto& [kind, name] :
+         {std::pair(FileKind::Bank, "FieldForOle(0)"), {FileKind::TestFile, "FieldForImage(0)"}}) {
+        Shown shown(kind);
+        shown.draw({.tipTZ = 5, .answers = {shown.bank.addPicture()}});
+        DisplayOptions options;
+        options.groups[DisplayOptions::Elements] = {.realSize = false, .contour = true};
+        shown.view.ApplyTZOptions(options);
+
+        const auto& container = child<ObjectContainer>(shown.view, name);
+        const QRect picture = container.pictureRect();
+        EXPECT_LE(container.x() + picture.left(),
+                  child(shown.view, "FieldForCheck(0)").geometry().right() + 3);
+        EXPECT_EQ(container.width() == picture.width() + 2, kind == FileKind::TestFile);
+    }
+}
+
 TEST(ItemView, FollowsItsSize)
 {
     Shown shown;
@@ -116,9 +134,10 @@ TEST(ItemView, KeysAndClicksAreReportedUntilTheAnswerIsDisabled)
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Down, Qt::Key_Space})
             press(shown.view, key);
         click(shown.view, "FieldForText(1)");
+        press(shown.view, Qt::Key_Return); // the focus has followed the click
         shown.view.setAnswerEnabled(false);
         click(shown.view, "FieldForText(0)");
-        EXPECT_THAT(clicked, testing::ElementsAre(0, 1, 2, 1)) << form;
+        EXPECT_THAT(clicked, testing::ElementsAre(0, 1, 2, 1, 1)) << form;
     }
 }
 

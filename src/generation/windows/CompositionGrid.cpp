@@ -1,9 +1,9 @@
 #include "generation/windows/CompositionGrid.h"
 
 #include "ui/Twips.h"
+#include "ui/windows/Keys.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace zeb {
@@ -107,7 +107,7 @@ void CompositionGrid::keyPressEvent(QKeyEvent* event)
             return;
         TxtEdit->commit();
     }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (isEnter(*event))
         BeginCellEdit(currentIndex());
     else
         QTableView::keyPressEvent(event);

@@ -4,9 +4,9 @@
 #include "ui/Twips.h"
 #include "ui/windows/Busy.h"
 #include "ui/windows/Command.h"
+#include "ui/windows/Keys.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 
 namespace zeb {
 namespace {
@@ -152,7 +152,7 @@ QItemSelectionModel::SelectionFlags SpisokGrid::selectionCommand(const QModelInd
 
 void SpisokGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (ui::isEnter(*event))
         ui::runCommand(this, [this] { BeginCellEdit(); });
     else
         QTableView::keyPressEvent(event);

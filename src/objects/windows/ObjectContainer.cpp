@@ -29,6 +29,12 @@ void ObjectContainer::setSizeMode(SizeMode mode)
     refresh();
 }
 
+void ObjectContainer::setZoomAlignment(Qt::Alignment alignment)
+{
+    m_zoomAlignment = alignment;
+    update();
+}
+
 void ObjectContainer::setBorder(bool border)
 {
     m_border = border;
@@ -48,7 +54,7 @@ QRect ObjectContainer::pictureRect() const
     case SizeMode::Stretch: return inside;
     case SizeMode::Zoom: {
         const QSize fitted = m_picture.naturalSize().scaled(inside.size(), Qt::KeepAspectRatio);
-        return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fitted.expandedTo({1, 1}), inside);
+        return QStyle::alignedRect(Qt::LeftToRight, m_zoomAlignment, fitted.expandedTo({1, 1}), inside);
     }
     default: return {inside.topLeft(), realSize()};
     }

@@ -10,7 +10,7 @@ enum class SizeMode {
     Clip,     ///< real size from the top left corner, cut off by the container
     Stretch,  ///< fills the container, proportions not kept
     AutoSize, ///< the container takes the real size; for one that no layout places
-    Zoom,     ///< as large as fits, proportions kept, in the middle
+    Zoom,     ///< as large as fits, proportions kept
 };
 
 /// Shows an object of a bank or a picture of a test file. At first it is empty, transparent, without a
@@ -26,6 +26,9 @@ public:
 
     SizeMode sizeMode() const { return m_sizeMode; }
     void setSizeMode(SizeMode mode);
+
+    /// Where a zoomed picture stands; at first in the middle.
+    void setZoomAlignment(Qt::Alignment alignment);
 
     bool hasBorder() const { return m_border; }
     void setBorder(bool border);
@@ -53,6 +56,7 @@ private:
     ObjectPicture m_picture;
     QImage m_reduced; ///< the picture at the size that it was last painted in
     SizeMode m_sizeMode = SizeMode::Zoom;
+    Qt::Alignment m_zoomAlignment = Qt::AlignCenter;
     bool m_border = false;
     QColor m_backColor = Qt::transparent;
 };

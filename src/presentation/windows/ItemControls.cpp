@@ -6,8 +6,8 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Keys.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace zeb {
@@ -40,7 +40,7 @@ CircleColors colorsOf(CircleLook look)
 
 bool clickOnEnter(QAbstractButton& button, const QKeyEvent& event)
 {
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const bool enter = ui::isEnter(event);
     if (enter && !event.isAutoRepeat())
         button.click();
     return enter;
@@ -191,16 +191,21 @@ void ItemField::setCursor(const QCursor& cursor)
     m_container->setCursor(cursor);
 }
 
-void ItemField::placeObject(const QRect& place)
+void ItemField::placeObject(const QRect& place, Qt::Alignment zoomed)
 {
     m_container->setGeometry(place);
+    m_container->setZoomAlignment(zoomed);
     m_container->setSizeMode(m_realSize ? SizeMode::Clip : SizeMode::Zoom);
-    // A test file may be shown on a smaller screen than its author's, and nobody can mend its layout.
-    const QRect picture = m_container->pictureRect();
-    if (m_bank.KoderFlag() && !m_container->rect().contains(picture)) {
-        m_container->resize(picture.size().scaled(place.size(), Qt::KeepAspectRatio));
-        m_container->setSizeMode(SizeMode::Zoom);
-    }
+    if (!m_bank.KoderFlag())
+        return;
+
+    // A test file's picture has the contour drawn into it, so the container keeps close to it.
+    QRect frame = m_container->pictureRect() + (QMargins() + (m_container->hasBorder() ? 1 : 0));
+    // It may be shown on a smaller screen than its author's, and nobody can mend its layout.
+    if (!m_container->rect().contains(frame))
+        frame.setSize(frame.size().scaled(place.size(), Qt::KeepAspectRatio));
+    m_container->setGeometry(frame.translated(place.topLeft()));
+    m_container->setSizeMode(SizeMode::Stretch);
 }
 
 bool ItemField::eventFilter(QObject*, QEvent* event)

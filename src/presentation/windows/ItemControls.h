@@ -75,7 +75,9 @@ public:
 
     bool showsText() const { return !m_label->isHidden(); }
     ItemLabel& label() const { return *m_label; }
-    void placeObject(const QRect& place);
+
+    /// `zoomed` is where in its place an object stands that is fitted to it.
+    void placeObject(const QRect& place, Qt::Alignment zoomed);
 
 signals:
     void clicked();

@@ -94,8 +94,12 @@ ItemView::Row ItemView::makeRow(int index)
     connect(row.field, &ItemField::clicked, this, [this, index] {
         // To a testee a picture answers like a text, but an embedded object does not.
         const bool answers = m_rows[index].field->showsText() || m_bank.KoderFlag();
-        if (m_host == Host::Designer || (answers && markerOf(index)->isEnabled()))
+        if (m_host == Host::Testing && answers && markerOf(index)->isEnabled()) {
+            markerOf(index)->setFocus(); // or the next Enter would mark another element
             emit elementClicked(index);
+        } else if (m_host == Host::Designer) {
+            emit elementClicked(index);
+        }
     });
     if (m_host == Host::Designer)
         row.field->setCursor(Qt::SizeAllCursor);
@@ -326,7 +330,9 @@ void ItemView::placeFields(int floor)
         ItemLabel& label = field->label();
         const bool keepsSize = m_host == Host::Designer;
         if (!field->showsText()) {
-            field->placeObject({block.topLeft(), keepsSize ? block.size() : block.size().boundedTo(room)});
+            // An element stays beside its own marker: from the middle it might be nearer to a neighbour's.
+            field->placeObject({block.topLeft(), keepsSize ? block.size() : block.size().boundedTo(room)},
+                               field == m_content ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
             continue;
         }
         label.setPoints(points[group]);

@@ -7,13 +7,13 @@
 #include "ui/windows/Busy.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Keys.h"
 #include "ui/windows/Layouts.h"
 #include "ui/windows/Prompts.h"
 #include "ui/windows/TextBox.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace zeb {
@@ -154,7 +154,7 @@ void YQ_CreateNTZ::keyPressEvent(QKeyEvent* event)
                                             {Txt_n[Level1], Txt_n[Level2]},
                                             {Txt_n[Level2], Txt_n[Level3]},
                                             {Txt_n[Level3], CmdExit}};
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = isEnter(*event);
     if (enter && next.contains(focusWidget()))
         next.at(focusWidget())->setFocus();
     else

@@ -6,10 +6,10 @@
 #include "ui/windows/Busy.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Keys.h"
 
 #include <QDrag>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -104,7 +104,7 @@ void NodeItemList::showEvent(QShowEvent* event)
 
 void NodeItemList::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (ui::isEnter(*event))
         emit commandRequested(NodeItemCommand::Play);
     else
         QTreeView::keyPressEvent(event);

@@ -75,6 +75,9 @@ TestBar::TestBar(const Conditions& conditions, bool hasCalculator)
                                         {skip, 1},
                                         {interrupt, 1},
                                         {indicators, 2}}));
+    // A click leaves the focus in the item, so that the testee can go on typing.
+    for (QPushButton* command : {help, calculator, rearrange, interrupt})
+        command->setFocusPolicy(Qt::TabFocus);
     calculator->setVisible(hasCalculator);
     ready->setVisible(conditions.RegimShowResult);
     LblNumberTZ->setVisible(conditions.RegimShowCounter);

@@ -15,8 +15,7 @@ struct TestBar {
     QPushButton* help;
     QPushButton* calculator;
     QPushButton* rearrange;
-    QPushButton*
-        ready; ///< hidden when no verdicts are shown: `next` then takes the answer, under its caption
+    QPushButton* ready; ///< hidden when no verdicts are shown: `next` then takes the answer
     QPushButton* next;
     QPushButton* skip;
     QPushButton* interrupt;

@@ -5,11 +5,11 @@
 #include "ui/Twips.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Focus.h"
+#include "ui/windows/Keys.h"
 #include "ui/windows/Layouts.h"
 #include "ui/windows/Window.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace zeb {
@@ -54,7 +54,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        if (isEnter(*event))
             m_other->setFocus(Qt::TabFocusReason);
         else
             QLineEdit::keyPressEvent(event);

@@ -3,8 +3,7 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Focus.h"
-
-#include <QKeyEvent>
+#include "ui/windows/Keys.h"
 
 namespace zeb::ui {
 
@@ -43,7 +42,7 @@ void CellEditor::drop()
 
 void CellEditor::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isEnter(*event))
         commit();
     else if (event->key() == Qt::Key_Escape)
         drop();

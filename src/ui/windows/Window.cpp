@@ -1,8 +1,8 @@
 #include "ui/windows/Window.h"
 
 #include "ui/windows/Command.h"
+#include "ui/windows/Keys.h"
 
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -76,7 +76,7 @@ void Window::keyPressEvent(QKeyEvent* event)
     QPushButton* button = nullptr;
     if (event->key() == Qt::Key_Escape) {
         button = m_cancelButton;
-    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    } else if (isEnter(*event)) {
         button = qobject_cast<QPushButton*>(focusWidget());
         if (!button)
             button = m_defaultButton;
