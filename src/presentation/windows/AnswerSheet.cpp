@@ -8,11 +8,6 @@
 #include <QLineEdit>
 
 namespace zeb {
-namespace {
-
-constexpr QColor kDarkGreen(0, 0x80, 0);
-
-} // namespace
 
 AnswerSheet::AnswerSheet(const Bank& bank) : ItemView(bank, Host::Sheet)
 {
@@ -79,7 +74,7 @@ void AnswerSheet::showEtalons(const OpenItem& open)
     m_rows[0].field->show({ProtokolEtalon(open)});
 
     heading.opaque = heading.contour = false;
-    heading.foreColor = kDarkGreen;
+    heading.foreColor = Qt::darkGreen;
     m_rows[1].field->applyStyle(heading);
     m_rows[1].field->show({"Список правильных ответов: "});
 }
@@ -97,7 +92,7 @@ void AnswerSheet::markNumbers(const Answer& given)
         if (ordering || number != 0)
             setCircleLook(index, number == correct.numbers[index] ? CircleLook::Right : CircleLook::Wrong);
         if (ordering || correct.numbers[index] != 0) {
-            const QColor color = ordering ? Qt::green : kDarkGreen;
+            const QColor color = ordering ? Qt::green : Qt::darkGreen;
             TrueNom[index]->applyStyle(
                 {.fontName = "Arial", .fontSize = 16, .bold = true, .foreColor = color});
             TrueNom[index]->setNum(correct.numbers[index]);

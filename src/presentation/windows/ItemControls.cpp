@@ -14,13 +14,12 @@ namespace zeb {
 namespace {
 
 constexpr QColor kOrange(0xff, 0x80, 0);
-constexpr QColor kGreen(0, 0x80, 0);
 
 struct CircleColors {
     QColor back = Qt::white;
     QColor border = Qt::black;
     int borderWidth = 1;
-    QColor number = kGreen;
+    QColor number = Qt::darkGreen;
 };
 
 CircleColors colorsOf(CircleLook look)
@@ -30,8 +29,8 @@ CircleColors colorsOf(CircleLook look)
     case CircleLook::Wrong: return {.border = Qt::red, .borderWidth = 3};
     case CircleLook::Right: return {.border = Qt::green, .borderWidth = 3};
     case CircleLook::Numbered: return {kOrange, kOrange, 3, Qt::white};
-    case CircleLook::Selected: return {kOrange, kGreen, 3, Qt::white};
-    case CircleLook::Connected: return {kGreen, kGreen, 3, Qt::white};
+    case CircleLook::Selected: return {kOrange, Qt::darkGreen, 3, Qt::white};
+    case CircleLook::Connected: return {Qt::darkGreen, Qt::darkGreen, 3, Qt::white};
     case CircleLook::Partner: return {.back = QColor(0xc0, 0xff, 0xc0)};
     case CircleLook::Plain: break;
     }

@@ -312,6 +312,7 @@ void ItemView::placeFields(int floor)
         fields.push_back({m_rows[place.index].field, pixelRect(place.element), place.group});
 
     std::vector<QRect> taken;
+    taken.reserve(fields.size() + m_places.size());
     for (const Placed& placed : fields)
         taken.push_back(placed.block);
     for (const Place& place : m_places)

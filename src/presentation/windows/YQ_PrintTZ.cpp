@@ -64,7 +64,7 @@ public:
         ui::onClick(CmdTest[Print], this, [this] { print(); });
         LbL->applyStyle({.fontName = "Courier New",
                          .fontSize = 11,
-                         .foreColor = QColor(0, 0x80, 0),
+                         .foreColor = Qt::darkGreen,
                          .opaque = true,
                          .backColor = Qt::white});
     }
