@@ -31,9 +31,9 @@ ItemGeometry layoutOf(int tipTZ)
     case 4: return {"01", {0.1F, 0.15F, 0.42F, 0.62F}, {Block{0.62F, 0.26F, 0.3F, 0.1F}}};
     case 5: return {"14", {0.06F, 0.16F, 0.86F, 0.16F}, {pictureRow(0.36F)}};
     case 6: return {"14", {0.35F, 0.08F, 0.3F, 0.34F}, {pictureRow(0.53F)}};
-    case 11: return {"31", {}, {Block{0.3F, 0.1F, 0.3F, 0.1F}}};
+    case 11: return {"31", {}, {Block{0.3F, 0.1F, 0.22F, 0.11F}}};
     case 12:
-    case 13: return {"34", {}, {pictureRow(0.2F)}};
+    case 13: return {"32", {}, {Block{0.2F, 0.1F, 0.25F, 0.38F}}};
     case 21: return {"411", {}, {Block{0.22F, 0.2F, 0.28F, 0.11F}, Block{0.6F, 0.2F, 0.32F, 0.11F}}};
     case 22: return {"544", {}, {pictureRow(0.12F), pictureRow(0.54F)}};
     default: return {"544", {}, {Block{0.08F, 0.22F, 0.18F, 0.14F}, pictureRow(0.42F)}};

@@ -19,14 +19,13 @@ using namespace zeb;
 
 void setDefaults(Bank& bank)
 {
-    StyleGroup answers{.fontName = "Arial", .fontSize = 16, .realSize = false};
-    StyleGroup content = answers;
-    content.fontSize = 18;
-    StyleGroup question = content;
+    StyleGroup answers{.fontName = "Arial", .fontSize = 18, .realSize = false};
+    StyleGroup question = answers;
+    question.fontSize = 20;
     question.bold = true;
     question.foreColor = QColor(28, 63, 148);
     question.alignment = TextAlignment::Centre;
-    storeOptions(bank, kDefaultOptionsId, {.groups = {question, content, answers}});
+    storeOptions(bank, kDefaultOptionsId, {.groups = {question, answers, answers}});
 
     storeDefaultGrading(bank, {.grades = {{"2", "неудовлетворительно", 0.5F},
                                           {"3", "удовлетворительно", 0.65F},
