@@ -44,3 +44,15 @@ function(zeb_program name folder)
     target_link_libraries(${name} PRIVATE ${folder}_windows)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
+
+# zeb_guide_beside(<program>): building the program also puts the user guide into its folder, as Zeb_K/.
+function(zeb_guide_beside program)
+    file(GLOB files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide/*)
+    set(folder $<TARGET_FILE_DIR:${program}>/Zeb_K)
+    add_custom_target(${program}_guide
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} ${folder}
+        COMMENT "Putting the guide beside ${program}"
+        VERBATIM)
+    add_dependencies(${program} ${program}_guide)
+endfunction()

@@ -4,11 +4,12 @@
 
 #include <memory>
 
-class QLineEdit;
-class QTextBrowser;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace zeb::ui {
+
+class HelpPage;
 
 /// Shows a guide, written in Markdown, beside its table of contents. It is a window of its own and can be
 /// read while the program is used.
@@ -23,12 +24,11 @@ public:
 private:
     explicit HelpViewer(const QString& path);
 
-    void styleAndListHeadings();
-    void findNext();
+    void listHeadings();
+    void showSection(const QTreeWidgetItem* entry);
 
     QTreeWidget* m_contents;
-    QLineEdit* m_search;
-    QTextBrowser* m_text;
+    HelpPage* m_page;
 };
 
 } // namespace zeb::ui
