@@ -2,13 +2,16 @@
 
 #include "base/Failure.h"
 #include "objects/ObjectPicture.h"
-#include "objects/PagePicture.h"
+#include "objects/PageDrawer.h"
 #include "objects/ScratchFile.h"
 
 namespace zeb {
 namespace {
 
-PagePicture documentPicture(const QByteArray& bytes, const ObjectFileType& type, const Office& office)
+/// Short, because a page that is endless also fills the memory.
+constexpr std::chrono::milliseconds kLongestDrawing = std::chrono::seconds(15);
+
+QByteArray documentPicture(const QByteArray& bytes, const ObjectFileType& type, const Office& office)
 {
     // Printed on pages, a small table would carry a header and a page number far below it.
     constexpr auto kWholeSheet =
@@ -16,7 +19,8 @@ PagePicture documentPicture(const QByteArray& bytes, const ObjectFileType& type,
     const QString format = type.kind == ObjectKind::Sheet ? kWholeSheet : "pdf";
     const QByteArray pdf =
         type.needsOffice() ? office.convert(bytes, type.extensions.first(), format) : bytes;
-    return type.kind == ObjectKind::Formula ? formulaPicture(pdf) : pagePicture(pdf);
+    return drawnPage(pdf, type.kind == ObjectKind::Formula ? PageKind::Formula : PageKind::Document,
+                     std::min(office.timeLimit, kLongestDrawing));
 }
 
 QByteArray flatDocument(const QString& type, const QString& body)
@@ -67,8 +71,11 @@ StoredObject objectFromBytes(const QByteArray& bytes, const ObjectFileType& type
                           "Рисунок не читается: файл поврежден или рисунок слишком велик.");
         return {.type = type.mimeType, .size = picture.naturalSize(), .data = bytes};
     }
-    const auto [image, size] = documentPicture(bytes, type, office);
-    return {.type = type.mimeType, .size = size, .data = bytes, .picture = encodePng(image, size)};
+    const QByteArray png = documentPicture(bytes, type, office);
+    return {.type = type.mimeType,
+            .size = ObjectPicture::ofFile(png).naturalSize(),
+            .data = bytes,
+            .picture = png};
 }
 
 StoredObject blankObject(NewDocument document, const Office& office)

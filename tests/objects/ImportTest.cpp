@@ -25,6 +25,24 @@ QByteArray pdfPage(bool withBar = true)
     return file.data();
 }
 
+/// A page of a few kilobytes that draws a square 2^60 times: each form draws the next one twice.
+QByteArray endlessPdf()
+{
+    constexpr int kLast = 64;
+    QString pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                  "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                  "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 99 99]/Contents 4 0 R"
+                  "/Resources<</XObject<</F 5 0 R>>>>>>endobj\n";
+    for (int form = 4; form <= kLast; ++form)
+        pdf +=
+            QString("%1 0 obj<</Subtype/Form/BBox[0 0 99 99]/Resources<</XObject<</F %2 0 R>>>>/Length 12>>"
+                    "stream\n%3\nendstream endobj\n")
+                .arg(form)
+                .arg(form + 1)
+                .arg(form < kLast ? "/F Do /F Do " : "0 0 9 9 re f");
+    return (pdf + "trailer<</Root 1 0 R>>\n%%EOF").toLatin1();
+}
+
 QByteArray pngOf(const QColor& color)
 {
     QImage image(40, 20, QImage::Format_RGB32);
@@ -111,6 +129,7 @@ TEST_F(Import, WhatCannotBeAnObjectIsRefusedWithItsReason)
         {document, {}, "установите LibreOffice"},
         {document, {"/bin/false"}, "не смог открыть"},
         {document, hanging, "отведенное время"},
+        {file("endless.pdf", endlessPdf()), {.timeLimit = std::chrono::milliseconds(300)}, "слишком сложна"},
     };
     for (const auto& entry : cases) {
         const QString reason = refusal(

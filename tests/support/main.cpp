@@ -1,3 +1,4 @@
+#include "objects/PageDrawer.h"
 #include "support/Sandbox.h"
 #include "ui/windows/Application.h"
 
@@ -5,6 +6,9 @@
 
 int main(int argc, char** argv)
 {
+    if (zeb::servedAsPageDrawer(argc, argv))
+        return 0;
+
     ::testing::InitGoogleTest(&argc, argv);
     const zeb::test::Sandbox sandbox;
     const zeb::ui::Application application(argc, argv, "YQ_ZEB-12", "Конструктор Тестов ZEB", "constructor");
