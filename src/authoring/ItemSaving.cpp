@@ -1,6 +1,7 @@
 #include "authoring/ItemSaving.h"
 
 #include "base/Failure.h"
+#include "presentation/Elements.h"
 #include "store/Items.h"
 
 namespace zeb {
@@ -60,7 +61,21 @@ ItemId SaveTestZad(Bank& bank, const Draft& draft)
     return id;
 }
 
-/// Writes an item's content and answer rows, and notes the objects that they refer to.
+std::vector<ObjectId> objectsOf(const Item& item)
+{
+    std::vector<Element> elements = elementsOf(item);
+    if (const std::optional<Element> content = contentOf(item))
+        elements.push_back(*content);
+
+    std::vector<ObjectId> objects;
+    for (const Element& element : elements) {
+        if (element.isObject && !element.isEmpty())
+            objects.push_back(element.objectId());
+    }
+    return objects;
+}
+
+/// Writes an item's content and answer rows.
 class DetailWriter {
 public:
     DetailWriter(Bank& bank, ItemId id) : m_bank(bank), m_id(id) {}
@@ -76,14 +91,14 @@ public:
     {
         saveContent(item.content, place, {{"All", item.all}});
         for (const auto& [element, correct] : item.options)
-            addRow("CloseOtvet", {{"answer", use(element)}, {"True", correct}});
+            addRow("CloseOtvet", {{"answer", element.text}, {"True", correct}});
     }
 
     void SaveOrderAll(const OrderItem& item)
     {
         for (const auto& [element, inorder] : item.members)
             addRow("OrderAll",
-                   {{"TextOle", element.isObject}, {"Element", use(element)}, {"inorder", inorder}});
+                   {{"TextOle", element.isObject}, {"Element", element.text}, {"inorder", inorder}});
     }
 
     void SaveSootvt(const SootvItem& item)
@@ -92,20 +107,18 @@ public:
         for (const int group : {0, 1}) {
             for (const auto& [element, pair] : item.groups[group]) {
                 if (!element.text.isEmpty())
-                    pairs.at(pair).push_back({group == 0 ? "element1" : "element2", use(element)});
+                    pairs.at(pair).push_back({group == 0 ? "element1" : "element2", element.text});
             }
         }
         for (const Fields& sides : pairs)
             addRow("Sootvt", sides);
     }
 
-    const std::vector<ObjectId>& usedObjects() const { return m_objects; }
-
 private:
     void saveContent(const Element& content, const Block& place, Fields fields)
     {
         addBlock(fields, {"left", "top", "width", "heigth"}, place);
-        fields.push_back({"text", use(content)});
+        fields.push_back({"text", content.text});
         addRow("OpenClose", fields);
     }
 
@@ -115,16 +128,8 @@ private:
         m_bank.insert(table, fields);
     }
 
-    QString use(const Element& element)
-    {
-        if (element.isObject)
-            m_objects.push_back(element.objectId());
-        return element.text;
-    }
-
     Bank& m_bank;
     ItemId m_id;
-    std::vector<ObjectId> m_objects;
 };
 
 /// Links are only ever added. An identifier that names no object is passed over.
@@ -158,7 +163,6 @@ void replaceDetails(Bank& bank, ItemId id, const Draft& draft)
         writer.SaveOrderAll(*order);
     else
         writer.SaveSootvt(std::get<SootvItem>(body));
-    MarkOleUsed(bank, writer.usedObjects(), id);
 }
 
 } // namespace
@@ -169,8 +173,19 @@ ItemId saveDraft(Bank& bank, const Draft& draft)
     const ItemId id = SaveTestZad(bank, draft);
     settleItemOptions(bank, id, draft.design);
     replaceDetails(bank, id, draft);
+    MarkOleUsed(bank, objectsOf(draft.item), id);
     transaction.commit();
     return id;
+}
+
+std::vector<ObjectId> missingObjects(const Bank& bank, const Item& item)
+{
+    std::vector<ObjectId> missing;
+    for (const db::Row& row :
+         bank.database().query("SELECT value FROM json_each(?) EXCEPT SELECT idOle FROM OLE ORDER BY 1",
+                               idList(objectsOf(item))))
+        missing.push_back(row.integer(0));
+    return missing;
 }
 
 } // namespace zeb

@@ -135,8 +135,10 @@ protected:
                 click(editor, "CmdInsElement");
             enter(editor, tipTZ == 12, "CmdInsElement", "ElementText", number);
         }
-        press(editor, Qt::Key_Tab);
-        click(editor, "Go5");
+        // The arrow is enabled only as this click takes the focus out of the text box.
+        const auto& arrow = child<QWidget>(editor, "Go5");
+        QTest::mouseClick(editor.windowHandle(), Qt::LeftButton, {},
+                          arrow.mapTo(&editor, arrow.rect().center()));
     }
 
     void enterSootv(QWidget& editor)
@@ -270,6 +272,27 @@ TEST_F(Wizard, AFailedSaveLeavesTheEditorOpen)
     EXPECT_THAT(file.rows("SELECT text FROM OpenClose"), ElementsAre("Новое"));
 }
 
+TEST_F(Wizard, WarnsOfAPickedObjectThatTheCleanUpHasTaken)
+{
+    const ItemId id = file.addItem({.tipTZ = 12, .answers = {"1", "2", "3"}});
+    const ObjectId unused = file.addPicture(Qt::black).toInt();
+    file.database().execute("UPDATE OLE SET NoTemp = idOle <> ?", unused);
+    EXPECT_TRUE(edit(id, 12, [&](QWidget& editor) {
+        pick(editor, "CmdInsElement", unused);
+        user.expectWindow("YQ_VstavkaOLE",
+                          [](QWidget& library) { clickEach(library, "MnuDeleteOle(2) MnuOleInsert(12)"); });
+        clickEach(editor, "CmdInsElement Go5");
+        layOut(editor);
+
+        const QStringList before = file.dump();
+        user.expectMessage("из библиотеки: OLE-{4}.", QMessageBox::Cancel);
+        click(editor, "CmdSave");
+        EXPECT_EQ(file.dump(), before);
+        user.expectMessage("Все равно сохранить");
+        click(editor, "CmdSave");
+    }));
+}
+
 TEST_F(Wizard, ADamagedItemIsNotOpened)
 {
     const ItemId withoutAnswers = file.addItem({.tipTZ = 3, .answers = {}});
@@ -295,6 +318,8 @@ TEST_F(Wizard, RemovesAnOptionWithItsMarkAndRefusesATwentyFirst)
 
             const QString list = objects ? "otvetEtalonObj" : "OtvetEtalonList";
             drag(editor, list, 0, 0);
+            press(editor, Qt::Key_Tab);
+            press(editor, Qt::Key_Backtab);
             press(editor, Qt::Key_F8);
             EXPECT_EQ(entriesOf(editor, list).first(), objects ? "МТЗ №2" : "2");
             if (objects) {

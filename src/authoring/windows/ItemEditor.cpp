@@ -31,6 +31,17 @@ bool ConfirmCancelTZ(QWidget* parent)
                    "Подтвердите Отмену дальнейших действий ");
 }
 
+bool confirmMissingObjects(QWidget* parent, const std::vector<ObjectId>& missing)
+{
+    QStringList names;
+    for (const ObjectId id : missing)
+        names << QString("OLE-{%1}").arg(id);
+    return names.isEmpty() ||
+           confirm(parent, kTitle,
+                   "В задании есть объекты, удаленные из библиотеки: " + names.join(", ") +
+                       ".\rНа их месте тестируемый ничего не увидит.\r\rВсе равно сохранить задание?");
+}
+
 } // namespace
 
 ItemEditor::ItemEditor(QWidget* parent, const Form& form, Bank& bank, const Draft& draft)
@@ -73,6 +84,8 @@ QWidget* ItemEditor::addFirstStep(QWidget* fields, QPushButton* forward)
         panel("Frm3step",
               stepLayout({fields, 1}, stepBar("Label5", stepText(3, m_form.stepCount), GoBack2, forward),
                          captionedFrame("Frame2", "Формулировка задания", row({WhatMadeTZ}))));
+    // A click on a disabled arrow takes the focus out of a text box, which is when some editors enable it.
+    step->setFocusPolicy(Qt::ClickFocus);
     addStep(step);
     return step;
 }
@@ -105,7 +118,7 @@ void ItemEditor::focusStep()
     m_steps->currentWidget()->setFocus();
 }
 
-ObjectId ItemEditor::askForObject()
+ObjectId ItemEditor::pickObject()
 {
     identObj = ShowOleLibrary(this, m_bank, identObj).value_or(0);
     // The library may have changed or deleted an object that is on show.
@@ -148,6 +161,8 @@ void ItemEditor::tryOut()
 void ItemEditor::save()
 {
     readControls();
+    if (!confirmMissingObjects(this, missingObjects(m_bank, m_draft.item)))
+        return;
     saveDraft(m_bank, m_draft);
     leave(EditorExit::Saved);
 }

@@ -61,7 +61,7 @@ protected:
     void focusStep();
 
     /// Opens the object library on the object that was chosen last. Returns the choice, or 0.
-    ObjectId askForObject();
+    ObjectId pickObject();
 
     /// A box for the text of a content or an element.
     static ui::TextBox* contentBox(const QString& name);

@@ -27,8 +27,8 @@ TextAnswersPanel::TextAnswersPanel(const Item& item)
         column({{tight(column({OtvetEtalon, list()}), 2), 1}, row({CmdAddEtalon, CmdDelEtalon})})));
 
     setFocusProxy(OtvetEtalon);
+    list()->setFocusPolicy(Qt::ClickFocus); // first, or it would pass to the proxy
     list()->setFocusProxy(OtvetEtalon);
-    list()->setFocusPolicy(Qt::ClickFocus);
 
     onClick(CmdAddEtalon, this, [this] { addAnswer(); });
     onClick(CmdDelEtalon, this, [this] { removeAnswer(); });

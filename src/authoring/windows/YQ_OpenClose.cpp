@@ -78,7 +78,7 @@ void YQ_OpenClose::chooseContent()
 ObjectId YQ_OpenClose::ChooseOle()
 {
     identObj = leadingInteger(m_contentObject);
-    return askForObject();
+    return pickObject();
 }
 
 void YQ_OpenClose::activated()

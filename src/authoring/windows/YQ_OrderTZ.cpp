@@ -93,7 +93,7 @@ void YQ_OrderTZ::insertElement()
 {
     Element element{{}, tipTZ() != kTextsForm};
     if (tipTZ() == kObjectsForm) {
-        const ObjectId id = askForObject();
+        const ObjectId id = pickObject();
         if (id <= 0)
             return showElements(0);
         element.text = QString::number(id);

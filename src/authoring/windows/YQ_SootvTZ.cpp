@@ -116,7 +116,7 @@ void YQ_SootvTZ::DelPara()
 void YQ_SootvTZ::chooseObject(int side)
 {
     const int place = ParaList->selected();
-    if (const ObjectId id = askForObject(); id > 0)
+    if (const ObjectId id = pickObject(); id > 0)
         m_pairs.setSide(place, side, QString::number(id));
     showPairs(place);
     RefreshGo5();
