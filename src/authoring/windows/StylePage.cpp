@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -35,6 +36,19 @@ constexpr std::pair<const char*, QColor> kTextColors[] = {
 // The bits of a row's number in the list of faces.
 constexpr int kItalicBit = 1;
 constexpr int kBoldBit = 2;
+
+/// Drops a list that scrolls, not a menu as high as the screen. A style sheet could too, but the box would
+/// then take the desktop's colours.
+class ScrollingPopupStyle : public QProxyStyle {
+public:
+    explicit ScrollingPopupStyle(QWidget* owner) : QProxyStyle(owner->style()->name()) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
 
 /// Without the foundry that Qt adds to some, "Nimbus Sans [urw]": the name goes to other computers.
 QStringList fontNames()
@@ -81,7 +95,7 @@ QLayout* StylePage::buildFontLists()
 {
     m_fonts = named<QComboBox>("Combo1(0)");
     m_fonts->addItems(fontNames());
-    m_fonts->setStyleSheet("combobox-popup: 0"); // a list that scrolls, not a menu as high as the screen
+    m_fonts->setStyle(new ScrollingPopupStyle(this));
     m_fonts->setMaxVisibleItems(kVisibleFonts);
     m_fonts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 

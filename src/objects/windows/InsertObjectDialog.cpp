@@ -1,5 +1,6 @@
 #include "objects/windows/InsertObjectDialog.h"
 
+#include "ui/Look.h"
 #include "ui/windows/Busy.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
@@ -25,6 +26,7 @@ public:
     InsertObjectDialog(QWidget* parent, const Office& office)
         : Window(parent, "InsertObject", "Вставка объекта"), m_office(office)
     {
+        setBackColor(this, kDialogGrey);
         QPushButton* cancel = button("CmdCancel", "Отмена");
         onClick(m_ok, this, [this] { insert(); });
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -86,12 +86,18 @@ void ShowErrorMessage(QWidget* parent, const Failure& failure, const QString& su
 std::optional<QString> askText(QWidget* parent, const QString& title, const QString& prompt,
                                const QString& initial)
 {
+    constexpr int kWidestPrompt = 480;
     QInputDialog dialog(parent);
     dialog.setWindowTitle(orProgramTitle(title));
     dialog.setLabelText(withLineFeeds(prompt));
     dialog.setTextValue(initial);
-    for (QLabel* promptLabel : dialog.findChildren<QLabel*>())
+    for (QLabel* promptLabel : dialog.findChildren<QLabel*>()) {
         promptLabel->setTextFormat(Qt::PlainText);
+        if (promptLabel->sizeHint().width() > kWidestPrompt) {
+            promptLabel->setWordWrap(true);
+            promptLabel->setFixedSize(kWidestPrompt, promptLabel->heightForWidth(kWidestPrompt));
+        }
+    }
     return dialog.exec() == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
 }
 
