@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "base/Files.h"
 #include "converter/TextEncoding.h"
+#include "db/Journal.h"
 #include "store/Items.h"
 
 #include <QFileInfo>
@@ -93,6 +94,7 @@ void refuseSourceAsTarget(const QString& source, const QString& target)
 ConversionResult RunConversion(const ConversionJob& job, const ProgressReport& report)
 {
     refuseSourceAsTarget(job.SourceFile, job.TargetFile);
+    db::settleJournal(job.TargetFile);
     std::optional<FileLock> oldTarget; // a file is not replaced under a program that has it open
     if (QFileInfo::exists(job.TargetFile))
         oldTarget.emplace(job.TargetFile, FileLock::Kind::Exclusive);

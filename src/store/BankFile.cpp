@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "db/Journal.h"
 #include "store/Properties.h"
 
 #include <QStorageInfo>
@@ -73,6 +74,7 @@ void CompactNtzDatabase(const QString& path)
 void copyBankFile(const QString& source, const QString& target)
 {
     const db::Database database(source);
+    db::settleJournal(target);
     PendingFile copy(target);
     database.copyTo(copy.path());
     copy.commit();

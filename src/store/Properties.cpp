@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "db/Journal.h"
 #include "store/DisplayOptions.h"
 
 #include <QFileInfo>
@@ -45,6 +46,7 @@ void CreateNtzDatabase(const QString& path, const NtzProperties& properties, QDa
     if (QFileInfo::exists(path))
         throw Failure(ErrorNumber::FileExists, "Дубликат имени БД Теста");
 
+    db::settleJournal(path);
     PendingFile file(path);
     {
         Bank bank(file.path(), kindOfPath(path));
