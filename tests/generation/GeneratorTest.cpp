@@ -3,6 +3,7 @@
 #include "support/User.h"
 
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 
@@ -24,6 +25,13 @@ void clickEntry(QWidget& window, int row)
 {
     auto& list = child<QListWidget>(window, "List1");
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+void doubleClickMenu(QWidget& window, const QString& name)
+{
+    const auto& bar = *window.findChild<QMenuBar*>();
+    const QPoint place = bar.actionGeometry(&child<QAction>(window, name)).center();
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, bar.mapTo(&window, place));
 }
 
 /// `CheckScreen`, a character for each box: ticked, empty or disabled.
@@ -149,7 +157,7 @@ TEST_P(Generator, RenamesAndDeletes)
         type(window, "TextRegim", "Анкета ");
         click(window, "cmdGen(1)");
         EXPECT_THAT(entries(window), ElementsAre("ёж", "Анкета ", "Тест_1*"));
-        click(window, "cmdGen(3)");
+        doubleClickMenu(window, "cmdGen(3)");
         EXPECT_THAT(entries(window), ElementsAre("ёж*", "Анкета "));
         EXPECT_THAT(file.rows("SELECT TestName FROM Regim ORDER BY idTest"), ElementsAre("ёж", "Анкета "));
 

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPdfDocument>
+#include <QScrollBar>
 #include <QTest>
 
 namespace zeb::test {
@@ -92,6 +93,20 @@ protected:
     QWidget main;
     User user;
 };
+
+TEST_F(ItemListWindow, ScrollingLeavesAnEditOpen)
+{
+    for (int i = 0; i < 60; ++i)
+        bank.addItem();
+    inList([&](QWidget& window) {
+        beginEdit(window, 1, "г");
+        QScrollBar& bar = *grid(window).verticalScrollBar();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.rect().bottomLeft() + QPoint(4, -4));
+        EXPECT_EQ(bar.value(), 1);
+        EXPECT_TRUE(isVisible(window, "TxtEdit"));
+        press(window, Qt::Key_Escape);
+    });
+}
 
 TEST_F(ItemListWindow, AnEditIsSavedOnlyWhenItChangesSomethingAndIsConfirmed)
 {

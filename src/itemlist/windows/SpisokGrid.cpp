@@ -7,6 +7,7 @@
 #include "ui/windows/Keys.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace zeb {
 namespace {
@@ -31,6 +32,11 @@ SpisokGrid::SpisokGrid(SaveEdit save)
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+
+    // Scrolling leaves an edit open. The question about it would take the click's release from the bar,
+    // which would then scroll on by itself.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->setFocusProxy(TxtEdit);
 
     QHeaderView* header = horizontalHeader();
     header->setHighlightSections(false);

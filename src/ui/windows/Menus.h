@@ -10,6 +10,10 @@ namespace zeb::ui {
 class MenuBar : public QMenuBar {
 public:
     MenuBar();
+
+protected:
+    /// A double click runs a command once: "Удалить" must not take the next test too.
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
 };
 
 /// Adds a menu to a menu bar or to another menu. `name` is that of its entry there.
