@@ -70,6 +70,11 @@ float Row::single(int column, float ifNull) const
     return number == 0 && ifNull != 0 && isNull(column) ? ifNull : toSingle(number);
 }
 
+std::optional<float> Row::optionalSingle(int column) const
+{
+    return isNull(column) ? std::nullopt : std::optional(single(column));
+}
+
 bool Row::boolean(int column, bool ifNull) const
 {
     return integer(column, ifNull ? 1 : 0) != 0;

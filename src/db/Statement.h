@@ -19,6 +19,7 @@ public:
     int integer(int column, int ifNull = 0) const;
     qint64 integer64(int column) const;
     float single(int column, float ifNull = 0) const;
+    std::optional<float> optionalSingle(int column) const;
     bool boolean(int column, bool ifNull = false) const;
     /// As stored. The Text fields of a bank are read through Bank::ReadField.
     QString text(int column) const;

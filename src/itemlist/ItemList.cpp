@@ -10,11 +10,6 @@
 namespace zeb {
 namespace {
 
-std::optional<float> optionalSingle(const db::Row& row, int column)
-{
-    return row.isNull(column) ? std::nullopt : std::optional(row.single(column));
-}
-
 QString yesOrNo(bool value)
 {
     return value ? QStringLiteral("да") : QStringLiteral("нет");
@@ -41,10 +36,10 @@ ItemList readItemList(const Bank& bank, NodeId node)
                          .nameformatz = form->second,
                          .baseTZ = row.boolean(3),
                          .verydifTZ = row.boolean(4),
-                         .mera1 = optionalSingle(row, 5),
-                         .timelimit = optionalSingle(row, 6),
-                         .mera2 = optionalSingle(row, 7),
-                         .mera3 = optionalSingle(row, 8),
+                         .mera1 = row.optionalSingle(5),
+                         .timelimit = row.optionalSingle(6),
+                         .mera2 = row.optionalSingle(7),
+                         .mera3 = row.optionalSingle(8),
                          .statmera1 = row.isNull(9) ? std::nullopt : std::optional(row.integer(9))});
     }
     return items;

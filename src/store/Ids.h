@@ -19,7 +19,7 @@ struct NodeId {
     int id2 = 0;
     int id3 = 0;
 
-    auto operator<=>(const NodeId&) const = default;
+    auto operator<=>(const NodeId&) const = default; // NOLINT(modernize-use-nullptr): the compiler's own 0
 
     /// 0 for the root.
     int level() const { return id3 != 0 ? 3 : id2 != 0 ? 2 : id1 != 0 ? 1 : 0; }

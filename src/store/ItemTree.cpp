@@ -1,14 +1,6 @@
 #include "store/ItemTree.h"
 
 namespace zeb {
-namespace {
-
-std::optional<float> measure(const db::Row& row, int column)
-{
-    return row.isNull(column) ? std::nullopt : std::optional(row.single(column));
-}
-
-} // namespace
 
 ItemTree readItemTree(const Bank& bank)
 {
@@ -18,7 +10,7 @@ ItemTree readItemTree(const Bank& bank)
         QString name = bank.ReadField(row, 3);
         name.squeeze(); // a Russian text comes from UTF-8 with twice the room that it needs
         tree.items[readNodeId(row, 0)].push_back(
-            {name, row.integer(4), row.integer(5), measure(row, 6), measure(row, 7)});
+            {name, row.integer(4), row.integer(5), row.optionalSingle(6), row.optionalSingle(7)});
     }
     return tree;
 }

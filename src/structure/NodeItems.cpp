@@ -34,9 +34,8 @@ NodeItems readNodeItems(const Bank& bank, NodeId node, NodeItemColumn sortColumn
     for (const db::Row& row : SubtreeCondition(node).on(
              bank, "SELECT nameTZ, idTZ, tipTZ, timelimit, baseTZ, verydifTZ FROM TestZad",
              "ORDER BY idTZ")) {
-        items.rows.push_back({bank.ReadField(row, 0), row.integer(1), row.integer(2),
-                              row.isNull(3) ? std::nullopt : std::optional(row.single(3)), row.boolean(4),
-                              row.boolean(5)});
+        items.rows.push_back({bank.ReadField(row, 0), row.integer(1), row.integer(2), row.optionalSingle(3),
+                              row.boolean(4), row.boolean(5)});
     }
     sortByName(items.rows, [&](const NodeItem& item) { return item.text(sortColumn); });
     return items;

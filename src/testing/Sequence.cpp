@@ -8,11 +8,6 @@
 namespace zeb {
 namespace {
 
-std::optional<float> measure(const db::Row& row, int column)
-{
-    return row.isNull(column) ? std::nullopt : std::optional(row.single(column));
-}
-
 bool liesIn(const SequenceRow& row, LevelBand band)
 {
     return row.difficulty && *row.difficulty >= band.lower && *row.difficulty <= band.upper;
@@ -48,7 +43,8 @@ ItemPool::ItemPool(const Bank& bank, const Regim& regim)
     for (const db::Row& row : bank.database().query(query.arg(regim.IMT ? "mera3" : "mera2"))) {
         const auto node = m_items.find(tree.empty() ? NodeId() : readNodeId(row, 0));
         if (node != m_items.end())
-            node->second.push_back({row.integer(3), row.boolean(4), measure(row, 5), measure(row, 6)});
+            node->second.push_back(
+                {row.integer(3), row.boolean(4), row.optionalSingle(5), row.optionalSingle(6)});
     }
 }
 

@@ -24,6 +24,9 @@ QIcon icon(const QString& name);
 /// The blue of a title bar, which several windows have for their background. White text reads on it.
 constexpr QColor kTitleBlue(0x1c, 0x3f, 0x94);
 
+/// The pale teal of the wizard, the generator and other windows of the author's.
+constexpr QColor kWorkTeal(0xaa, 0xcc, 0xcd);
+
 /// The grey of a dialog whose text colours are fixed.
 constexpr QColor kDialogGrey(0xef, 0xef, 0xef);
 

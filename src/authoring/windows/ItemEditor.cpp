@@ -49,7 +49,7 @@ ItemEditor::ItemEditor(QWidget* parent, const Form& form, Bank& bank, const Draf
       m_steps(new QStackedLayout), m_characteristics(new CharacteristicsPanel(draft, form.stepCount))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setBackColor(this, kBackColor);
+    setBackColor(this, kWorkTeal);
 
     QPushButton* Cancel = cancelButton("Cancel");
     setLayout(column({row({formLabel("LblForma", form.caption), stretch(), Cancel}), {m_steps, 1}}));

@@ -7,7 +7,6 @@
 
 namespace zeb::wizard {
 
-constexpr QColor kBackColor(0xaa, 0xcc, 0xcd);
 constexpr auto kTitle = "Мастер тестовых заданий";
 
 QPushButton* backButton(const QString& name);

@@ -150,7 +150,7 @@ void YQ_StepOneMTZ::addPanel(const QString& name, QSize twips, QLayout* content)
 {
     content->setContentsMargins(16, 16, 16, 16);
     QWidget* added = m_panels.emplace_back(panel(name, content));
-    setBackColor(added, kBackColor);
+    setBackColor(added, kWorkTeal);
     static_cast<QBoxLayout*>(layout())->addWidget(added, 0, Qt::AlignCenter);
     added->setMinimumSize(pixels(twips.width(), twips.height()).expandedTo(added->minimumSizeHint()));
 }

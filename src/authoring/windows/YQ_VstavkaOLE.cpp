@@ -107,7 +107,7 @@ private:
 YQ_VstavkaOLE::YQ_VstavkaOLE(QWidget* parent, Bank& bank, Purpose purpose, ObjectId initial)
     : Window(parent, "YQ_VstavkaOLE", kTitle), m_library(bank), identObj(initial)
 {
-    setBackColor(this, wizard::kBackColor);
+    setBackColor(this, kWorkTeal);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     m_hint->setWordWrap(true);
     m_hint->setMargin(6);

@@ -22,7 +22,6 @@ namespace {
 
 using namespace ui;
 
-constexpr QColor kBackColor(170, 204, 205);
 constexpr int kTestIdRole = Qt::UserRole;
 
 } // namespace
@@ -51,7 +50,7 @@ YQ_GenTest::YQ_GenTest(QWidget* parent, Bank& bank)
 
 void YQ_GenTest::build()
 {
-    setBackColor(this, kBackColor);
+    setBackColor(this, kWorkTeal);
 
     TextRegim = named<QLineEdit>("TextRegim");
     TextRegim->setFont(monoFont(9));

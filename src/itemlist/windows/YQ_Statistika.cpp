@@ -15,8 +15,6 @@ namespace {
 
 using namespace ui;
 
-constexpr QColor kBackColor(0xaa, 0xcc, 0xcd);
-
 QGroupBox* titled(const QString& name, const QString& caption, double points, QLayout* layout)
 {
     QGroupBox* box = frame(name, caption, layout);
@@ -36,7 +34,7 @@ YQ_Statistika::YQ_Statistika(QWidget* parent, const Bank& bank)
     : Window(parent, "YQ_Statistika", "Характеристики Накопителя тестовых заданий"), m_bank(bank),
       trvNTZ(new StructureView("trvNTZ", NodePictures::Alike)), Pct(named<MeraHistogram>("Pct"))
 {
-    setBackColor(this, kBackColor);
+    setBackColor(this, kWorkTeal);
     trvNTZ->setFont(sansFont(9.6));
 
     QPushButton* Cmd = button("Cmd", "Выход");

@@ -76,7 +76,7 @@ ItemView::ItemView(const Bank& bank, Host host, QWidget* parent) : QWidget(paren
     for (int index = 0; index < kMaxElements; ++index)
         m_rows[index] = makeRow(index);
     ClearTZ();
-    ui::setBackColor(this, QColor(0xaa, 0xcc, 0xcd));
+    ui::setBackColor(this, ui::kWorkTeal);
 }
 
 ItemView::Row ItemView::makeRow(int index)

@@ -76,7 +76,7 @@ NodeItemPanel::NodeItemPanel()
       LabelNode(figure("LabelNode"))
 {
     setObjectName("PctTZ");
-    ui::setBackColor(this, QColor(0xaa, 0xcc, 0xcd));
+    ui::setBackColor(this, ui::kWorkTeal);
 
     auto* counters = new QGridLayout;
     counters->setSpacing(ui::pixels(120));

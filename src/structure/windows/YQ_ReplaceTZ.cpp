@@ -60,7 +60,7 @@ YQ_ReplaceTZ::YQ_ReplaceTZ(QWidget* parent, Bank& bank)
       TrvTest(new StructureView("TrvTest", NodePictures::Squares))
 {
     setFont(ui::sansFont(9.6));
-    ui::setBackColor(this, QColor(0xaa, 0xcc, 0xcd));
+    ui::setBackColor(this, ui::kWorkTeal);
 
     QAction* exit = ui::action(this, "Exit", "Выход в основное меню Конструктора ТЗ", "arrow-left");
     QAction* move = ui::action(this, "Move", "Операция перемещения", "move-items");
