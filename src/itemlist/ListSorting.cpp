@@ -22,10 +22,10 @@ public:
             constexpr double kEmptyFirst = -std::numeric_limits<double>::infinity();
             return byKey(rows, [&](int row) { return number(row).value_or(kEmptyFirst); });
         }
-        const auto texts =
-            std::ranges::stable_partition(rows, [&](int row) { return textAsNumber(text(row)).has_value(); });
-        byKey({rows.begin(), texts.begin()}, [&](int row) { return textAsNumber(text(row)); });
-        asText(texts);
+        const auto texts = std::stable_partition(
+            rows.begin(), rows.end(), [&](int row) { return textAsNumber(text(row)).has_value(); });
+        byKey({rows.begin(), texts}, [&](int row) { return textAsNumber(text(row)); });
+        asText({texts, rows.end()});
     }
 
     void asNumbers(std::span<int> rows) const
