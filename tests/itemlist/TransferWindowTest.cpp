@@ -5,7 +5,7 @@
 #include "store/Objects.h"
 #include "store/Password.h"
 #include "store/windows/StructureView.h"
-#include "support/TestBank.h"
+#include "support/EveryForm.h"
 #include "support/User.h"
 
 #include <QFile>
@@ -31,25 +31,6 @@ void clickPicture(StructureView& view, const QModelIndex& index)
 void clickPicture(StructureView& view, NodeId node)
 {
     clickPicture(view, view.nodes().indexOf(node));
-}
-
-void addEveryForm(TestBank& bank)
-{
-    int hue = 0;
-    const auto element = [&](bool isObject) {
-        hue += 7;
-        return isObject ? bank.addPicture(QColor::fromHsv(hue % 360, 200, 200))
-                        : QString("текст %1").arg(hue);
-    };
-    for (const int form : {1, 2, 3, 4, 5, 6, 11, 12, 13, 21, 22, 23}) {
-        const bool objects = optionsAreObjects(form) || form == 12 || groupIsObjects(form, 0);
-        bank.addItem({.tipTZ = form,
-                      .content = element(contentIsObject(form)),
-                      .answers = {element(objects), element(objects || form == 13)},
-                      .seconds = {element(groupIsObjects(form, 1)), ""},
-                      .correct = {1},
-                      .objects = form == 13 ? std::vector{1} : std::vector<int>()});
-    }
 }
 
 /// The item with each object's colour in place of its identifier.

@@ -123,7 +123,9 @@ bool User::eventFilter(QObject* object, QEvent* event)
         return false;
 
     std::optional<Expectation> next = takeNext();
-    if (!next || (next->name != window->objectName() && !window->inherits(qPrintable(next->name)))) {
+    if (!next && m_otherwise) {
+        next = {{}, m_otherwise};
+    } else if (!next || (next->name != window->objectName() && !window->inherits(qPrintable(next->name)))) {
         ADD_FAILURE() << "Unexpected window " << describe(*window)
                       << (next ? ", in place of " + next->name : "");
         next = {{}, dismiss};

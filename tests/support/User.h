@@ -43,6 +43,9 @@ public:
     /// The one-line prompt, answered with a text or cancelled.
     void expectPrompt(const std::optional<QString>& answer);
 
+    /// For a test that cannot know what will appear: the action takes each window that was not expected.
+    void otherwise(Action action) { m_otherwise = std::move(action); }
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -59,6 +62,7 @@ private:
 
     std::vector<std::deque<Expectation>> m_scripts{
         1}; ///< one for each action that is running, and the test's
+    Action m_otherwise;
 };
 
 /// Handles events until the condition holds, for half a minute at most. Returns whether it does.
