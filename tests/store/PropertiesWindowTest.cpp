@@ -154,6 +154,12 @@ TEST(PasswordWindow, ChangesThePasswordOnlyWhenTheBoxWasEdited)
               "");
     EXPECT_TRUE(
         passwordMatches(change([](QWidget& window) { type(window, "NewParol", "другой\n"); }), "другой"));
+
+    const auto typeAfterMask = [](QWidget& window) {
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_4, Qt::Key_2, Qt::Key_Return})
+            press(window, key);
+    };
+    EXPECT_TRUE(passwordMatches(change(typeAfterMask), "42"));
 }
 
 } // namespace

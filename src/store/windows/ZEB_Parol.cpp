@@ -21,8 +21,8 @@ using namespace ui;
 
 constexpr int kAttempts = 3;
 
-/// Stands in the boxes for the present password, which only its hash knows.
-constexpr auto kMask = "********";
+/// Stands in the boxes for the present password, which only its hash knows. No keyboard has its character.
+constexpr QStringView kMask = u"\uE000\uE000\uE000\uE000\uE000\uE000\uE000\uE000";
 
 class ZEB_Parol : public Window {
 public:
@@ -36,12 +36,12 @@ private:
     void build();
     void showOpenAccess();
     void showNotice(const QString& text);
+    void dropMask();
     void verify();
     void keepTyped();
 
     QString m_stored;
     int m_wrongAttempts = 0;
-    bool m_typed = false;
 
     QFormLayout* m_form = new QFormLayout;
     QLabel* LblOldParol = label("LblOldParol", "Текущий Пароль:");
@@ -66,8 +66,8 @@ ZEB_Parol::ZEB_Parol(QWidget* parent, Mode mode, const QString& stored)
 
     if (mode == Mode::Change) {
         LblNewParol->setText("Новый Пароль:");
-        OldParol->setText(kMask);
-        NewParol->setText(kMask);
+        OldParol->setText(kMask.toString());
+        NewParol->setText(kMask.toString());
         NewParol->selectAll();
     } else {
         LblNewParol->setText(mode == Mode::Set ? "Пароль:" : "Ваш Пароль?");
@@ -75,7 +75,7 @@ ZEB_Parol::ZEB_Parol(QWidget* parent, Mode mode, const QString& stored)
         OldParol->hide();
     }
 
-    connect(NewParol, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    connect(NewParol, &QLineEdit::textEdited, this, &ZEB_Parol::dropMask);
     connect(CmdOtmena, &QPushButton::clicked, this, &QDialog::reject);
     connect(CmdOK, &QPushButton::clicked, this, &QDialog::accept);
     onClick(CmdDalee, this, [this, mode] { mode == Mode::Verify ? verify() : keepTyped(); });
@@ -106,6 +106,7 @@ void ZEB_Parol::build()
         box->setFont(monoFont(10.8));
         box->setEchoMode(QLineEdit::Password);
         box->setStyleSheet("QLineEdit { lineedit-password-character: 42 }"); // "*"
+        setBackColor(box, kDialogGrey); // under a style sheet it does not inherit the window's colours
     }
     OldParol->setEnabled(false);
     for (QPushButton* command : {CmdOtmena, CmdOK, CmdDalee}) {
@@ -142,6 +143,13 @@ void ZEB_Parol::showNotice(const QString& text)
     setLabelText(LblOldParol, text);
 }
 
+/// The first edit takes the whole mask away: what was left of it would become part of the password unseen.
+void ZEB_Parol::dropMask()
+{
+    if (NewParol->text().contains(kMask.front()))
+        NewParol->setText(NewParol->text().remove(kMask.front()));
+}
+
 void ZEB_Parol::verify()
 {
     const QString typed = NewParol->text();
@@ -162,8 +170,8 @@ void ZEB_Parol::verify()
 
 void ZEB_Parol::keepTyped()
 {
-    if (m_typed)
-        m_stored = whileBusy([typed = NewParol->text()] { return hashPassword(typed); });
+    if (const QString typed = NewParol->text(); typed != kMask)
+        m_stored = whileBusy([&] { return hashPassword(typed); });
     accept();
 }
 
