@@ -13,11 +13,12 @@
 namespace zeb {
 namespace {
 
-Failure fileFailure(const QFile& file, const QString& what, const QString& shownPath)
+Failure writeFailure(const QFile& file, const QString& shownPath)
 {
     const bool full = file.error() == QFile::ResourceError;
     return {full ? ErrorNumber::DiskFull : ErrorNumber::FileAccess,
-            QString("%1 %2 (%3).").arg(what, QDir::toNativeSeparators(shownPath), file.errorString())};
+            QString("Не удалось записать файл %1 (%2).")
+                .arg(QDir::toNativeSeparators(shownPath), file.errorString())};
 }
 
 void writeText(QFile file, QIODevice::OpenMode mode, const QStringList& lines, const QString& shownPath)
@@ -26,7 +27,7 @@ void writeText(QFile file, QIODevice::OpenMode mode, const QStringList& lines, c
     for (const QString& line : lines)
         bytes += line.toLocal8Bit() + "\r\n";
     if (!file.open(mode) || file.write(bytes) != bytes.size() || !file.flush())
-        throw fileFailure(file, "Не удалось записать файл", shownPath);
+        throw writeFailure(file, shownPath);
 }
 
 QDir programFolder()
@@ -111,7 +112,7 @@ PendingFile::PendingFile(const QString& target)
 
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw fileFailure(file, "Не удалось создать файл", target);
+        throw writeFailure(file, target);
 }
 
 PendingFile::~PendingFile()

@@ -23,8 +23,9 @@ Failure failureOf(int code, const char* detail)
     case SQLITE_CORRUPT: return failure(ErrorNumber::Corrupt, "База данных повреждена");
     case SQLITE_CANTOPEN: return failure(ErrorNumber::CannotOpen, "Не удалось открыть файл базы данных");
     case SQLITE_PERM:
-    case SQLITE_READONLY: return failure(ErrorNumber::ReadOnly, "База данных доступна только для чтения");
-    case SQLITE_FULL: return failure(ErrorNumber::DiskFull, "На диске недостаточно места");
+    case SQLITE_READONLY:
+        return {ErrorNumber::ReadOnly, "База данных или ее папка доступна только для чтения."};
+    case SQLITE_FULL: return {ErrorNumber::DiskFull, "На диске недостаточно места."};
     case SQLITE_IOERR: return failure(ErrorNumber::InputOutput, "Ошибка чтения или записи на диске");
     case SQLITE_ERROR: return failure(ErrorNumber::BadQuery, "Не удалось выполнить запрос к базе данных");
     default: return failure(ErrorNumber::Unexpected, "Ошибка базы данных");

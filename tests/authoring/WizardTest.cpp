@@ -264,7 +264,7 @@ TEST_F(Wizard, AFailedSaveLeavesTheEditorOpen)
         layOut(editor);
 
         file.database().execute("PRAGMA query_only = 1");
-        user.expectMessage("3027");
+        user.expectMessage("доступна только для чтения");
         click(editor, "CmdSave");
         file.database().execute("PRAGMA query_only = 0");
         click(editor, "CmdSave");

@@ -12,9 +12,10 @@ namespace {
 TEST(Command, FailureOnTheWorkerIsReportedAsPlainText)
 {
     User user;
-    user.expectMessage("Возникла ошибка в исполнении программы: 61\r<b>Диск</b> полон\rПередайте описание");
-    EXPECT_FALSE(ui::runCommand(
-        nullptr, [] { ui::whileBusy([] { throw Failure(ErrorNumber::DiskFull, "<b>Диск</b> полон"); }); }));
+    user.expectMessage("Возникла ошибка в исполнении программы: 57\r<b>Диск</b> сбоит\rПередайте описание");
+    EXPECT_FALSE(ui::runCommand(nullptr, [] {
+        ui::whileBusy([] { throw Failure(ErrorNumber::InputOutput, "<b>Диск</b> сбоит"); });
+    }));
     EXPECT_EQ(ui::whileBusy([] { return 7; }), 7);
 }
 
