@@ -73,6 +73,13 @@ TEST_F(ConverterWindow, ConvertsOnlyIntoATargetThatMayBeReplaced)
         convertTo(source.path(), "является исходным zeb-файлом", QMessageBox::Ok);
         convertTo(source.beside("alias"), "является исходным zeb-файлом", QMessageBox::Ok);
         convertTo(target, "существует.\rЗаменить его?", QMessageBox::No);
+        {
+            const FileLock openInConstructor(target, FileLock::Kind::Shared);
+            user.expectFileDialog(target);
+            user.expectMessage("Заменить его?", QMessageBox::Yes);
+            user.expectMessage("old.zeq открыт другой программой.\rЗакройте приложения");
+            click(window, "cmdMorv(1)");
+        }
         EXPECT_EQ(fileBytes(target), "прежний");
         EXPECT_FALSE(isVisible(window, "lblProtocol"));
 

@@ -40,7 +40,8 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         const FailedObject& failure = m_failures[index.row()];
-        const QString cells[] = {failure.itemText(), failure.nameTZ, failure.ErrorText.simplified()};
+        const QString reason = QString(failure.ErrorText).replace("\r\n", "; ");
+        const QString cells[] = {failure.itemText(), failure.nameTZ, reason};
         return cells[index.column()];
     }
 

@@ -11,6 +11,7 @@
 #include "ui/windows/Controls.h"
 #include "ui/windows/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QScopeGuard>
@@ -21,6 +22,17 @@ namespace {
 using namespace ui;
 
 constexpr int kEmblemSize = 128;
+constexpr auto kCloseOthers = "Закройте приложения, использующие этот файл и повторите попытку.";
+
+/// The style would pale the accent colour, and its mark of the focus is lost on black.
+QString buttonStyleSheet()
+{
+    return QString("QPushButton { color: black; background: %1; border: 2px solid %1; border-radius: 3px;"
+                   " padding: 3px 8px; outline: none }"
+                   "QPushButton:hover:!pressed { background: %2 }"
+                   "QPushButton:focus { border-color: white }")
+        .arg(kConverterAccent.name(), kConverterAccent.lighter(120).name());
+}
 
 QLabel* textLabel(QWidget* window, const QString& name, double points, const QColor& color)
 {
@@ -39,6 +51,19 @@ QString resultText(const ConversionResult& result)
                               ? "Конвертация прошла успешно!\rВсе задания добавлены в новую базу данных."
                               : "Конвертация выполнена.\rЗадания из списка не добавлены в новый zeq - файл.";
     return items + "\r\rКодирование текстовой информации прошло успешно";
+}
+
+/// The usual text for a file in use speaks of the constructor and does not say which file it is.
+ConversionResult convertExplaining(const ConversionJob& job, ProgressDisplay& display)
+{
+    try {
+        return whileBusy(
+            [&] { return RunConversion(job, std::bind_front(&ProgressDisplay::note, &display)); });
+    } catch (const Failure& failure) {
+        if (failure.number() != ErrorNumber::FileInUse)
+            throw;
+        throw Failure(ErrorNumber::Explained, failure.description() + u'\r' + kCloseOthers);
+    }
 }
 
 } // namespace
@@ -62,9 +87,7 @@ ZEB_KNV::ZEB_KNV()
         QPushButton* command = cmdMorv[index] = button(indexed("cmdMorv", index), captions[index]);
         command->setParent(this);
         command->setFont(serifFont(12, BoldItalic));
-        QPalette colors = command->palette();
-        colors.setColor(QPalette::Button, kConverterAccent);
-        command->setPalette(colors);
+        command->setStyleSheet(buttonStyleSheet());
         onClick(command, this, [this, index] { pressed(index); });
     }
 
@@ -149,8 +172,7 @@ bool ZEB_KNV::acceptsSource(const QString& path)
     } catch (const Failure& failure) {
         refusal = failure.number() == ErrorNumber::FileInUse
                       ? "Во время конвертации файл \r" + path +
-                            "\r не должен использоваться другими приложениями.\r"
-                            "Закройте приложения, использующие этот файл и повторите попытку."
+                            "\r не должен использоваться другими приложениями.\r" + kCloseOthers
                       : "Ошибка при открытии файла \r" + path + "\r" + failure.numberText() + " = " +
                             failure.description();
     }
@@ -190,6 +212,8 @@ void ZEB_KNV::convert()
     m_progress->show();
     showButtons(false);
     const auto whenOver = qScopeGuard([this] {
+        // What was clicked or typed meanwhile must not press a button, which would take the result away.
+        QCoreApplication::processEvents();
         m_progress->hide();
         showButtons(true);
     });
@@ -198,8 +222,7 @@ void ZEB_KNV::convert()
         TargetFile.clear();
         showPaths();
     });
-    showResult(
-        whileBusy([&] { return RunConversion(job, std::bind_front(&ProgressDisplay::note, m_progress)); }));
+    showResult(convertExplaining(job, *m_progress));
     onFailure.dismiss();
 }
 
