@@ -2,7 +2,6 @@
 
 #include "ui/Look.h"
 #include "ui/windows/Controls.h"
-#include "ui/windows/Placement.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -13,12 +12,6 @@ BareDialog::BareDialog(QWidget* parent, const QString& name) : Window(parent, na
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui::setBackColor(this, ui::kDialogGrey);
-}
-
-void BareDialog::centreOnScreen(QSize minimum)
-{
-    fixSize(minimum);
-    ui::centreOnScreen(*this);
 }
 
 void BareDialog::closeEvent(QCloseEvent* event)

@@ -9,9 +9,6 @@ class BareDialog : public ui::Window {
 protected:
     BareDialog(QWidget* parent, const QString& name);
 
-    /// Fixes the size as fixSize does, and takes the middle of the screen.
-    void centreOnScreen(QSize minimum);
-
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -10,7 +10,6 @@
 #include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Command.h"
-#include "ui/windows/Placement.h"
 #include "ui/windows/Prompts.h"
 #include "ui/windows/TextBox.h"
 
@@ -66,7 +65,6 @@ EditorExit ItemEditor::edit()
 {
     showStep(0);
     fixSize(pixels(9600, 6600));
-    centreOnScreen(*this);
     exec();
     return m_exit;
 }

@@ -60,7 +60,7 @@ YQ_DizainTZ::YQ_DizainTZ(QWidget* parent, DisplayOptions& options, Family family
 
     setLayout(column({{tight(column({tbsOptions, {pages, 1}})), 1}, row({stretch(), leave})}));
     tbsOptions->setFocus();
-    centreOnScreen(pixels(8952, 5664));
+    fixSize(pixels(8952, 5664));
 }
 
 QTabBar* YQ_DizainTZ::buildTabs(Family family)

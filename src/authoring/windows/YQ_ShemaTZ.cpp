@@ -45,7 +45,7 @@ YQ_ShemaTZ::YQ_ShemaTZ(QWidget* parent, Family family) : BareDialog(parent, "YQ_
     setLayout(column({sketches, row({Frame1, Frame2, stretch(), column({stretch(), Command1, Command2})})}));
     Frame1->setVisible(family != Family::Order);
     choose({});
-    centreOnScreen(pixels(7008, 4572));
+    fixSize(pixels(7008, 4572));
 }
 
 QWidget* YQ_ShemaTZ::buildSketches()

@@ -2,6 +2,7 @@
 
 #include "ui/windows/Command.h"
 #include "ui/windows/Keys.h"
+#include "ui/windows/Placement.h"
 
 #include <QLayout>
 #include <QMainWindow>
@@ -41,6 +42,7 @@ void Window::fixSize(QSize minimum)
     QSize size = minimum.expandedTo(layout()->totalMinimumSize());
     size.setHeight(std::max(size.height(), layout()->totalHeightForWidth(size.width())));
     setFixedSize(size);
+    centreOnScreen(*this);
 }
 
 void Window::coverMainWindow(double statusBars)

@@ -22,7 +22,8 @@ protected:
     /// Esc presses this button.
     void setCancelButton(QPushButton* button) { m_cancelButton = button; }
 
-    /// Makes a dialog that cannot be resized: as large as `minimum`, or as its layout needs.
+    /// Makes a dialog of fixed size in the middle of the screen: as large as `minimum`, or as its layout
+    /// needs.
     void fixSize(QSize minimum);
 
     /// Takes the screen's width and the main window's height, less so many heights of its status bar.
