@@ -35,6 +35,11 @@ QString withLineFeeds(QString text)
     return text.replace("\r\n", "\n").replace(u'\r', u'\n');
 }
 
+QString inOneLine(const QString& text)
+{
+    return withLineFeeds(text).replace(u'\n', u' ');
+}
+
 QString OrdinalText(int n)
 {
     const auto ending = [n] {

@@ -19,6 +19,9 @@ bool sameName(QStringView a, QStringView b);
 /// CR LF and a lone CR turned into LF, which is what Qt breaks lines at.
 QString withLineFeeds(QString text);
 
+/// With a blank for each line break, for a row that has room for one line.
+QString inOneLine(const QString& text);
+
 /// "1-ый", "2-ой", "3-ий".
 QString OrdinalText(int n);
 

@@ -1,6 +1,7 @@
 #include "store/StructureModel.h"
 
 #include "base/Collation.h"
+#include "base/Text.h"
 #include "ui/Look.h"
 
 #include <algorithm>
@@ -255,8 +256,8 @@ QVariant StructureModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole) // a row has room for one line
-        return textOf(entryAt(index)).replace(u'\r', u' ').replace(u'\n', u' ');
+    if (role == Qt::DisplayRole)
+        return inOneLine(textOf(entryAt(index)));
     if (role != Qt::DecorationRole)
         return {};
     const QString picture = pictureOf(entryAt(index));

@@ -48,8 +48,7 @@ QVariant NodeItemModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return withLineFeeds(m_rows[index.row()].text(static_cast<NodeItemColumn>(index.column())))
-        .replace(u'\n', u' ');
+    return inOneLine(m_rows[index.row()].text(static_cast<NodeItemColumn>(index.column())));
 }
 
 QVariant NodeItemModel::headerData(int section, Qt::Orientation orientation, int role) const

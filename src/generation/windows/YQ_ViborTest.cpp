@@ -7,10 +7,10 @@
 #include "ui/Look.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Layouts.h"
+#include "ui/windows/Menus.h"
 #include "ui/windows/Prompts.h"
 
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QTreeWidget>
 
 namespace zeb {
@@ -71,10 +71,8 @@ QWidget* YQ_ViborTest::toolbar()
 
     auto* Toolbar1 = named<QToolBar>("Toolbar1");
     Toolbar1->setIconSize({32, 32});
-    for (QAction* key : {Testing, Nazad}) {
-        Toolbar1->addAction(key);
-        Toolbar1->widgetForAction(key)->setFocusPolicy(Qt::TabFocus);
-    }
+    for (QAction* key : {Testing, Nazad})
+        addKey(Toolbar1, key);
     QLabel* sbr = label("sbr", " Всего Тестов: " + QString::number(m_tests.size()));
     sbr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sbr->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

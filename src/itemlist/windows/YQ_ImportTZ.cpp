@@ -10,9 +10,9 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Layouts.h"
+#include "ui/windows/Menus.h"
 
 #include <QMouseEvent>
-#include <QToolBar>
 
 namespace zeb {
 namespace {
@@ -123,7 +123,8 @@ QToolBar* YQ_ImportTZ::buildToolbar()
     help->setCheckable(true);
     connect(help, &QAction::toggled, Label1, &QWidget::setVisible);
 
-    toolbar->addActions({m_copy, exit, help});
+    for (QAction* key : {m_copy, exit, help})
+        addKey(toolbar, key);
     return toolbar;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/windows/ZEB_About.h"
 #include "structure/windows/YQ_ReplaceTZ.h"
 #include "structure/windows/YQ_StructuraNTZ.h"
+#include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Background.h"
 #include "ui/windows/Command.h"
@@ -40,11 +41,13 @@ BasedWindow::BasedWindow()
     setObjectName("BasedWindow");
     setWindowTitle("Конструктор Тестов Орвента ZEB");
     resize(ui::pixels(10488, 6456).expandedTo(sizeHint()));
+    ui::setBackColor(this, ui::kDialogGrey);
     setCentralWidget(new Banner);
+    centralWidget()->setFocus(); // not the toolbar's first key, which a stray blank would press
 
     statusBar()->setObjectName("sbrstatus");
-    m_status->setSizePolicy(QSizePolicy::Ignored,
-                            QSizePolicy::Preferred); // a long path must not widen the window
+    // A long path must not widen the window.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addPermanentWidget(m_status, 1);
     refresh();
 }
@@ -65,7 +68,7 @@ void BasedWindow::run(const std::function<void()>& command)
 void BasedWindow::dispatch(MainCommand command)
 {
     // The commands that use it are enabled only while a bank is open.
-    [[maybe_unused]] Bank* bank = m_banks.bank();
+    Bank* bank = m_banks.bank();
 
     using enum MainCommand;
     switch (command) {
@@ -76,21 +79,14 @@ void BasedWindow::dispatch(MainCommand command)
     case Exit: close(); break;
 
     case Structure: YQ_StructuraNTZ::run(this, *bank, [this] { refresh(); }); break;
-
     case ObjectLibrary: maintainOleLibrary(this, *bank); break;
-
     case NewItem: enterNewItems(this, *bank); break;
-
     case DefaultDesign: YQ_DizainTZ::editDefaults(this, *bank); break;
-
     case ItemList: YQ_SpisokTZ::run(this, *bank); break;
-
     case MoveItems: YQ_ReplaceTZ::run(this, *bank); break;
-
     case Transfer: YQ_ImportTZ::run(this, *bank); break;
 
     case Characteristics: YQ_Statistika::run(this, *bank); break;
-
     case Integrity: m_banks.checkIntegrity(); break;
 
     case Generator: YQ_GenTest::edit(this, *bank); break;

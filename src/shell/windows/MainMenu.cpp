@@ -1,9 +1,7 @@
 #include "shell/windows/MainMenu.h"
 
 #include "ui/windows/Controls.h"
-
-#include <QMenuBar>
-#include <QToolBar>
+#include "ui/windows/Menus.h"
 
 #include <algorithm>
 
@@ -24,6 +22,7 @@ void separate(QWidget* parent)
 
 MainMenu::MainMenu(QMainWindow& window, Handlers handlers) : m_window(window), m_handlers(std::move(handlers))
 {
+    m_window.setMenuBar(new ui::MenuBar);
     addFileMenu();
     addFillingMenu();
     addOtherMenus();
@@ -129,7 +128,7 @@ void MainMenu::addToolbar()
                          When when) {
         QAction* action = ui::action(&m_window, name, hint, icon);
         adopt(action, command, when);
-        toolbar->addAction(action);
+        ui::addKey(toolbar, action);
     };
     key("NewNTZ", "new-bank", "Создать новый Накопитель ТЗ", New, When::Always);
     key("OpenNTZ", "open-bank", "Открыть БД Накопителя ТЗ", Open, When::Always);
@@ -155,11 +154,9 @@ void MainMenu::addToolbar()
 
 QMenu* MainMenu::addMenu(QWidget* parent, const QString& name, const QString& caption, When when)
 {
-    auto* menu = new QMenu(caption, parent);
-    menu->menuAction()->setObjectName(name);
-    adopt(menu->menuAction(), {}, when);
     separate(parent);
-    parent->addAction(menu->menuAction());
+    QMenu* menu = ui::addSubmenu(parent, name, caption);
+    adopt(menu->menuAction(), {}, when);
     return menu;
 }
 

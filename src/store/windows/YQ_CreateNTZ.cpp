@@ -154,8 +154,7 @@ void YQ_CreateNTZ::keyPressEvent(QKeyEvent* event)
                                             {Txt_n[Level1], Txt_n[Level2]},
                                             {Txt_n[Level2], Txt_n[Level3]},
                                             {Txt_n[Level3], CmdExit}};
-    const bool enter = isEnter(*event);
-    if (enter && next.contains(focusWidget()))
+    if (isEnter(*event) && next.contains(focusWidget()))
         next.at(focusWidget())->setFocus();
     else
         Window::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #include "structure/windows/CommentStrip.h"
 
+#include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
@@ -20,6 +21,7 @@ CommentStrip::CommentStrip() : Text1(ui::named<ui::TextBox>("Text1", kLongestCom
     setFixedHeight(ui::pixels(735));
     setToolTip("Комментарий (не более 255 символов)");
     setLayout(ui::tight(ui::row({Text1})));
+    ui::setBackColor(this, ui::kDialogGrey); // the dark window would turn the scroll arrows white
 
     Text1->setToolTip(toolTip());
     Text1->installEventFilter(this);

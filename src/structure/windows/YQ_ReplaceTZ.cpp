@@ -9,8 +9,7 @@
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Layouts.h"
-
-#include <QToolBar>
+#include "ui/windows/Menus.h"
 
 namespace zeb {
 namespace {
@@ -71,9 +70,8 @@ YQ_ReplaceTZ::YQ_ReplaceTZ(QWidget* parent, Bank& bank)
     Toolbar1->setOrientation(Qt::Vertical);
     Toolbar1->setIconSize({32, 32});
     Toolbar1->setMinimumWidth(ui::pixels(660));
-    Toolbar1->addActions({exit, move, help});
-    for (QAction* key : Toolbar1->actions())
-        Toolbar1->widgetForAction(key)->setFocusPolicy(Qt::TabFocus);
+    for (QAction* key : {exit, move, help})
+        ui::addKey(Toolbar1, key);
 
     QLabel* Label1 = helpLabel();
     setLayout(ui::tight(ui::row({Toolbar1, {TrvTest, 1}, Label1})));

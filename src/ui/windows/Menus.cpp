@@ -32,4 +32,10 @@ QAction* addMenuEntry(QWidget* menu, const QString& name, const QString& caption
     return entry;
 }
 
+void addKey(QToolBar* toolbar, QAction* key)
+{
+    toolbar->addAction(key);
+    toolbar->widgetForAction(key)->setFocusPolicy(Qt::TabFocus);
+}
+
 } // namespace zeb::ui

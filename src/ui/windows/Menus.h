@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QMenuBar>
+#include <QToolBar>
 
 #include <functional>
 
 namespace zeb::ui {
 
-/// The menu bar of a modal window, where an entry of the bar itself may be a command.
+/// A menu bar where an entry of the bar itself may be a command.
 class MenuBar : public QMenuBar {
 public:
     MenuBar();
@@ -22,5 +23,8 @@ QMenu* addSubmenu(QWidget* menu, const QString& name, const QString& caption);
 /// Adds an entry to a menu bar or a menu, and makes it a command of `window`.
 QAction* addMenuEntry(QWidget* menu, const QString& name, const QString& caption, QWidget* window,
                       const std::function<void()>& command);
+
+/// Adds a key to a toolbar, where Tab reaches it.
+void addKey(QToolBar* toolbar, QAction* key);
 
 } // namespace zeb::ui
