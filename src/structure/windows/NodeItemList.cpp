@@ -93,13 +93,17 @@ void NodeItemList::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
 
-    // An inch each, or what the title needs; the names get the room that is left.
+    // The short columns are as wide as their titles and texts need; the names get the room that is left.
+    constexpr int kCellMargins = 8;
+    const NodeItem widest{.id = 999'999};
     int room = maximumViewportSize().width() - verticalScrollBar()->sizeHint().width();
-    for (int column = kNodeItemColumnCount - 1; column >= 0; --column) {
-        const int width = std::max(ui::pixels(1440), header()->sectionSizeHint(column));
-        setColumnWidth(column, column == 0 ? std::max(width, room) : width);
+    for (int column = 1; column < kNodeItemColumnCount; ++column) {
+        const int text = fontMetrics().horizontalAdvance(widest.text(static_cast<NodeItemColumn>(column)));
+        const int width = std::max(text + kCellMargins, header()->sectionSizeHint(column));
+        setColumnWidth(column, width);
         room -= width;
     }
+    setColumnWidth(0, std::max(ui::pixels(1440), room));
 }
 
 void NodeItemList::keyPressEvent(QKeyEvent* event)
