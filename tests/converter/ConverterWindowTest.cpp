@@ -90,6 +90,9 @@ TEST_F(ConverterWindow, ConvertsOnlyIntoATargetThatMayBeReplaced)
                   "файл.\r\rКодирование текстовой информации прошло успешно");
         EXPECT_TRUE(isVisible(window, "ListProtokol"));
         EXPECT_EQ(child<QTableView>(window, "ListProtokol").model()->index(0, 1).data(), "Без рисунка");
+
+        convertTo(source.path(), "является исходным zeb-файлом", QMessageBox::Ok);
+        EXPECT_EQ(textOf(window, "lblDBwithImage"), "");
     });
     EXPECT_EQ(fileBytes(source.path()), bank);
     EXPECT_EQ(Bank(target).CurrentNtzName, "Физика");

@@ -202,6 +202,11 @@ QString ZEB_KNV::askTargetFile()
 
 void ZEB_KNV::convert()
 {
+    // A file that was refused or not made is not named as the target.
+    auto onFailure = qScopeGuard([this] {
+        TargetFile.clear();
+        showPaths();
+    });
     TargetFile = askTargetFile();
     showPaths();
     if (TargetFile.isEmpty())
@@ -216,11 +221,6 @@ void ZEB_KNV::convert()
         QCoreApplication::processEvents();
         m_progress->hide();
         showButtons(true);
-    });
-    // A file that was not made is not named as the result.
-    auto onFailure = qScopeGuard([this] {
-        TargetFile.clear();
-        showPaths();
     });
     showResult(convertExplaining(job, *m_progress));
     onFailure.dismiss();
