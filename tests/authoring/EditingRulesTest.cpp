@@ -153,5 +153,13 @@ TEST(PairList, RefusesAnEleventhPair)
     EXPECT_EQ(list.size(), 10);
 }
 
+TEST(PairList, NamesItsPlacesWithTheirOwnEndings)
+{
+    QStringList ordinals;
+    for (const int n : {1, 2, 3, 4, 10, 13, 23})
+        ordinals << ParaOrdinal(n);
+    EXPECT_EQ(ordinals.join(u' '), "1-ая 2-ая 3-ья 4-ая 10-ая 13-ая 23-ья");
+}
+
 } // namespace
 } // namespace zeb::test
