@@ -2,6 +2,8 @@
 
 #include "store/Koder.h"
 
+#include <QLocale>
+
 namespace zeb {
 namespace {
 
@@ -43,6 +45,8 @@ db::Value Bank::WriteField(const FieldDef& field, const db::Value& value) const
         return KoderEncode(*text);
     if (const auto* number = std::get_if<qint64>(&value.variant()))
         return KoderEncode(QString::number(*number));
+    if (const auto* number = std::get_if<double>(&value.variant()))
+        return KoderEncode(QLocale().toString(*number, 'g', QLocale::FloatingPointShortest));
     return value;
 }
 

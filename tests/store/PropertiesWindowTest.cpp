@@ -53,6 +53,12 @@ TEST(NewBank, NeverTouchesAnExistingFile)
     User user;
     user.expectWindow("YQ_CreateNTZ");
     user.expectFileDialog(existing.path());
+    user.expectMessage("bank.zeb", QMessageBox::No); // back to the dialog
+    user.expectFileDialog({});
+    EXPECT_FALSE(YQ_CreateNTZ::create(nullptr));
+
+    user.expectWindow("YQ_CreateNTZ");
+    user.expectFileDialog(existing.path());
     user.expectMessage("bank.zeb", QMessageBox::Yes);
     user.expectCoded(ui::Coded::DuplicateName);
     EXPECT_FALSE(YQ_CreateNTZ::create(nullptr));

@@ -7,6 +7,7 @@
 #include "support/TestBank.h"
 #include "support/Testing.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QSet>
 
@@ -59,6 +60,13 @@ TEST(Bank, TestFileEncodesItsTextFieldsOnly)
     EXPECT_EQ(row.text(1), "Текст");
     EXPECT_EQ(file.bank().ReadField(row, 0) + file.bank().ReadField(row, 1) + file.bank().ReadField(row, 2),
               "ЗаконТекст1");
+
+    // A number written into a Text field is stored as its encoded text, and into a Long as it is.
+    const TableDef& items = tableDef(u"TestZad");
+    EXPECT_EQ(file.bank().WriteField(items.field(u"nameTZ"), 5), db::Value(KoderEncode("5")));
+    EXPECT_EQ(file.bank().WriteField(items.field(u"nameTZ"), 0.5),
+              db::Value(KoderEncode(QLocale().toString(0.5))));
+    EXPECT_EQ(file.bank().WriteField(items.field(u"id1"), 5), db::Value(5));
 }
 
 TEST(Shkala, ReadsCompleteGroupsAndWritesSharesCut)

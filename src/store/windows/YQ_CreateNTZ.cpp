@@ -16,6 +16,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace zeb {
 namespace {
 
@@ -27,6 +29,16 @@ constexpr auto kNameHint = "Наименование группы тестов, 
 QString dateText(QDate date)
 {
     return QLocale().toString(date, "dd MMM yyyy");
+}
+
+/// Room for a date of any month, within the box's frame.
+int widthForDates(const QLineEdit& box)
+{
+    constexpr int kFrame = 10;
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, box.fontMetrics().horizontalAdvance(dateText(QDate(2000, month, 28))));
+    return widest + kFrame;
 }
 
 QLabel* caption(const QString& text, FontStyle style = Bold, const QString& toolTip = {})
@@ -42,7 +54,7 @@ QFormLayout* form(std::initializer_list<std::pair<QLabel*, QWidget*>> rows)
 {
     auto* layout = new QFormLayout;
     layout->setLabelAlignment(Qt::AlignRight);
-    layout->setVerticalSpacing(14);
+    layout->setVerticalSpacing(10);
     for (const auto& [name, box] : rows)
         layout->addRow(name, box);
     return layout;
@@ -73,6 +85,8 @@ YQ_CreateNTZ::YQ_CreateNTZ(QWidget* parent, Bank* bank)
         Txt_n[box]->setReadOnly(true);
         Txt_n[box]->setEnabled(false);
     }
+    for (const Box box : {Created, Changed})
+        Txt_n[box]->setMinimumWidth(widthForDates(*Txt_n[box]));
     for (const Box box : {Name, Author})
         connect(Txt_n[box], &QLineEdit::textChanged, this, &YQ_CreateNTZ::UpdateSaveButton);
     connect(m_area, &TextBox::textChanged, this, &YQ_CreateNTZ::UpdateSaveButton);
@@ -115,20 +129,20 @@ void YQ_CreateNTZ::build()
     QPushButton* CmdParol = button("CmdParol", "Пароль", "Ввод/Изменение пароля доступа к модификации теста");
     for (QPushButton* command : {CmdOtmena, CmdExit, CmdParol}) {
         command->setFont(sansFont(7.8, Bold));
-        command->setMinimumSize(110, 32);
+        command->setMinimumSize(80, 32);
     }
     connect(CmdOtmena, &QPushButton::clicked, this, &QDialog::reject);
     onClick(CmdExit, this, [this] { save(); });
     onClick(CmdParol, this, [this] { m_parol = askNewParol(this, m_parol); });
 
     QBoxLayout* fields = column({{frame("FrameAbout", {}, about), 2},
-                                 space(12),
+                                 space(8),
                                  file,
-                                 space(12),
+                                 space(8),
                                  row({{datesFrame, 1}, {levels, 2}}),
                                  stretch()});
-    setLayout(row({{fields, 1}, space(12), column({CmdOtmena, CmdExit, CmdParol, stretch()})}));
-    layout()->setContentsMargins(24, 24, 24, 24);
+    setLayout(row({{fields, 1}, space(6), column({CmdOtmena, CmdExit, CmdParol, stretch()})}));
+    layout()->setContentsMargins(8, 12, 8, 12);
 }
 
 QLineEdit* YQ_CreateNTZ::addBox(Box box, const QString& toolTip)

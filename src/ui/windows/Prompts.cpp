@@ -31,6 +31,15 @@ void makeRoomForTitle(QMessageBox& box)
                       grid->columnCount());
 }
 
+/// The file dialog's own question, in a box that has room for the dialog's title.
+bool mayReplace(QWidget* parent, const QString& title, const QString& path)
+{
+    const QString question =
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+    return showMessage(parent, QMessageBox::Warning, title, question.arg(QFileInfo(path).fileName()),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 class ZEB_ErrS : public Window {
 public:
     ZEB_ErrS(QWidget* parent, const QString& text) : Window(parent, "ZEB_ErrS", "Орвента ZEB ")
@@ -112,12 +121,16 @@ std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request)
     } else {
         static const QRegularExpression extension(R"(\*\.(\w+))");
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
         dialog.setDefaultSuffix(extension.match(request.filters.value(0)).captured(1));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+        if (request.mode == FileRequest::Open || !request.overwritePrompt || !QFileInfo::exists(path) ||
+            mayReplace(parent, request.title, path))
+            return path;
+    }
+    return std::nullopt;
 }
 
 } // namespace zeb::ui

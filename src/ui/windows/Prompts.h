@@ -37,7 +37,7 @@ struct FileRequest {
     QString title;
     QStringList filters; ///< "Накопители ТЗ (*.zeb)"; a saved name without extension gets the first one's
     QString start;                ///< a folder, or the path of the file to propose
-    bool overwritePrompt = false; ///< the dialog itself asks about an existing file
+    bool overwritePrompt = false; ///< asks before an existing file is chosen
 };
 
 /// The file dialog.
