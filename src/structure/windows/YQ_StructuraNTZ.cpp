@@ -16,7 +16,6 @@
 #include "ui/windows/Layouts.h"
 #include "ui/windows/Prompts.h"
 
-#include <QKeyEvent>
 #include <QStatusBar>
 
 #include <limits>
@@ -96,13 +95,6 @@ void YQ_StructuraNTZ::connectControls()
 void YQ_StructuraNTZ::firstShown()
 {
     FullTree();
-}
-
-void YQ_StructuraNTZ::keyReleaseEvent(QKeyEvent* event)
-{
-    // An author who has just chosen a node adds an item to it without going over to the list.
-    if (event->key() == Qt::Key_F5 && !event->isAutoRepeat() && focusWidget() == trvNTZ)
-        command([&] { runItemCommand(NodeItemCommand::Add); });
 }
 
 void YQ_StructuraNTZ::done(int result)

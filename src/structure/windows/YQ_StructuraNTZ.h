@@ -26,7 +26,6 @@ private:
     void build();
     void connectControls();
     void firstShown() override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
     /// Runs a command once the open edits are stored.
     void command(const std::function<void()>& work);
