@@ -73,15 +73,18 @@ TestingList ItemPool::SelectTZ(const Draw& draw, std::optional<LevelBand> band, 
     return rows;
 }
 
-/// Items without the measure come first.
+/// Items without the measure come first. The adaptive runs go from the hardest item down, and of two equally
+/// hard ones the later comes first.
 void ItemPool::sort(TestingList& list) const
 {
-    if (m_algorithm == Algorithm::Sequential)
+    if (m_algorithm == Algorithm::Sequential) {
         std::ranges::stable_sort(list, {}, &SequenceRow::mera1);
-    else if (m_algorithm == Algorithm::ByDifficulty)
+    } else if (m_algorithm == Algorithm::ByDifficulty) {
         std::ranges::stable_sort(list, {}, &SequenceRow::difficulty);
-    else if (isAdaptive(m_algorithm))
+    } else if (isAdaptive(m_algorithm)) {
+        std::ranges::reverse(list);
         std::ranges::stable_sort(list, std::greater(), &SequenceRow::difficulty);
+    }
 }
 
 } // namespace zeb

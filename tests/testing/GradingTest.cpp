@@ -38,6 +38,7 @@ TEST(Grading, ARatingAtABoundGetsTheGradeAboveIt)
     EXPECT_EQ(assess(listOf(5, 10)), "50 3 +");
     EXPECT_EQ(assess(listOf(13, 20)), "65 4 +");
     EXPECT_EQ(assess(listOf(2, 3)), "66,67 4 +");
+    EXPECT_EQ(assess(listOf(7, 10)), "70 4 +");
     EXPECT_EQ(assess(listOf(8, 10)), "80 5 +");
     EXPECT_EQ(assess(listOf(300, 300)), "100 5 +");
     EXPECT_EQ(assess(listOf(1, 160)), "0,62 2 -") << "a half goes to the even neighbour";
@@ -99,6 +100,16 @@ TEST(Grading, ATestWithoutAScaleIsGradedAlikeAfterConversion)
     TestBank file(FileKind::TestFile);
     const TestId id = file.addTest({.ShkalaLevel = ""}, {}); // what the converter makes of a Null
     EXPECT_EQ(scaleOf(readRegim(file.bank(), id).value()), scaleOf({}));
+}
+
+TEST(Grading, NullsInATestsRowTakeANewTestsValues)
+{
+    TestBank file;
+    file.database().execute("INSERT INTO Regim (TestName) VALUES ('Пустой')");
+    const TestId id = file.number("SELECT idTest FROM Regim");
+    const Regim regim = readRegim(file.bank(), id).value();
+    EXPECT_EQ(regim, (Regim{.idTest = id, .TestName = "Пустой"}));
+    EXPECT_EQ(assess(listOf(13, 20), regim), "65 4 +");
 }
 
 TEST(Grading, UnseenItemsAreUnansweredOnlyUnderALimitOfTheWholeTest)

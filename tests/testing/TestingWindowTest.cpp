@@ -319,6 +319,23 @@ TEST_F(TestingWindow, TheTesteeChoosesTheLevelAndTheConditions)
     });
 }
 
+TEST_F(TestingWindow, ALimitThatTheTesteeIsNotAskedAboutStaysInForce)
+{
+    addFamilies();
+    user.expectWindow("ZEB_Info", [](QWidget& info) {
+        EXPECT_FALSE(isVisible(info, "Frm(0)") || isVisible(info, "CheckShow(1)") ||
+                     isVisible(info, "CheckShow(2)"));
+        EXPECT_EQ(textOf(info, "CheckShow(0)"), "Остаточное время тестирования");
+        test::click(info, "CmdDalee");
+    });
+    take({.timeMode = TimeMode::WholeTest, .minutes = 3, .timer = Display::TesteeChooses}, [&] {
+        EXPECT_FALSE(isVisible(*window, "LblTime"));
+        EXPECT_EQ(text("LblNumberTZ") + u' ' + buttons(), "0 134");
+        pass(3min);
+        EXPECT_EQ(counts() + u' ' + itog(20), "4 1 0 0 4 0 из 100");
+    });
+}
+
 TEST_F(TestingWindow, ARunGoesPastBrokenItemsAndEndsWhereABandIsTooSmall)
 {
     addOpenItems(4, 0.9F);
