@@ -184,11 +184,41 @@ LayoutRects withAllRowsInSight(LayoutRects rects, const Item& item, const Shema&
     return rects;
 }
 
+/// Cells are made narrower only when together they are wider than the whole area, so a grid that begins
+/// well inside it can reach past its right edge. Its elements are made narrower then.
+LayoutRects withAllColumnsInSight(LayoutRects rects, const Item& item, const Shema& shema,
+                                  const WorkArea& area)
+{
+    // An ordering grid is centred between margins, and a default grid may pass the edge by a twip.
+    if (item.family() == Family::Order)
+        return rects;
+    constexpr double kSlack = 15;
+    const double besideElement = item.family() == Family::Closed ? 2 * kCheckSize : kCircleRoom;
+    const std::vector<Place> places = placeElements(item, rects, shema, area);
+    for (const Place& place : places) {
+        if (place.element.right() <= area.width + kSlack)
+            continue;
+        QRectF& first = rects.elementRect[place.group];
+        const auto count = static_cast<int>(std::ranges::count(places, place.group, &Place::group));
+        const int rows = rowsOf(count, shema.columns[place.group]);
+        const int columns = (count + rows - 1) / rows;
+        first.setWidth(
+            std::max(0.0, quotient(area.width + besideElement - first.left(), columns) - besideElement));
+    }
+    return rects;
+}
+
+/// The grids as the blocks give them, but with every element in sight.
+LayoutRects inSight(const LayoutRects& rects, const Item& item, const Shema& shema, const WorkArea& area)
+{
+    return withAllRowsInSight(withAllColumnsInSight(rects, item, shema, area), item, shema, area);
+}
+
 } // namespace
 
 LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& area)
 {
-    return withAllRowsInSight(impliedRects(item, shema, area), item, shema, area);
+    return inSight(impliedRects(item, shema, area), item, shema, area);
 }
 
 LayoutRects storedRects(const Item& item, const WorkArea& area)
@@ -206,7 +236,7 @@ LayoutRects storedRects(const Item& item, const WorkArea& area)
         if (isSound(block) && block.width > 0 && block.height > 0)
             rects.elementRect[group] = scaled(block, area, family == Family::Closed);
     }
-    return withAllRowsInSight(rects, item, shema, area);
+    return inSight(rects, item, shema, area);
 }
 
 LayoutRects rescaled(const LayoutRects& rects, const WorkArea& from, const WorkArea& to)
