@@ -167,6 +167,18 @@ LayoutRects impliedRects(const Item& item, const Shema& shema, const WorkArea& a
     return item.family() == Family::Open ? LayoutOpenTZ(area) : LayoutRects();
 }
 
+int placedIn(const std::vector<Place>& places, int group)
+{
+    return static_cast<int>(std::ranges::count(places, group, &Place::group));
+}
+
+/// The rows of a group's grid. Those of a matching item count what is not drawn from kMaxElements on.
+int rowsOfGroup(const Item& item, const std::vector<Place>& places, int group, const Shema& shema)
+{
+    const auto* sootv = std::get_if<SootvItem>(&item.body);
+    return rowsOf(sootv ? sootvCount(*sootv, group) : placedIn(places, group), shema.columns[group]);
+}
+
 /// A grid shrinks only when it is higher than the whole area, so one that begins half way down can push its
 /// last rows out of sight. Its elements are made lower then.
 LayoutRects withAllRowsInSight(LayoutRects rects, const Item& item, const Shema& shema, const WorkArea& area)
@@ -177,8 +189,8 @@ LayoutRects withAllRowsInSight(LayoutRects rects, const Item& item, const Shema&
         if (place.marker.y() + std::min<double>(kCheckSize, place.element.height() + rowGap) <= area.height)
             continue;
         QRectF& first = rects.elementRect[place.group];
-        const auto count = std::ranges::count(places, place.group, &Place::group);
-        const int rows = rowsOf(static_cast<int>(count), shema.columns[place.group]);
+        const int rows =
+            std::min(rowsOfGroup(item, places, place.group, shema), placedIn(places, place.group));
         first.setHeight(quotient(area.height - first.top(), rows) - rowGap);
     }
     return rects;
@@ -199,9 +211,9 @@ LayoutRects withAllColumnsInSight(LayoutRects rects, const Item& item, const She
         if (place.element.right() <= area.width + kSlack)
             continue;
         QRectF& first = rects.elementRect[place.group];
-        const auto count = static_cast<int>(std::ranges::count(places, place.group, &Place::group));
-        const int rows = rowsOf(count, shema.columns[place.group]);
-        const int columns = (count + rows - 1) / rows;
+        const int placed = placedIn(places, place.group);
+        const int rows = rowsOfGroup(item, places, place.group, shema);
+        const int columns = (placed + rows - 1) / rows;
         first.setWidth(
             std::max(0.0, quotient(area.width + besideElement - first.left(), columns) - besideElement));
     }

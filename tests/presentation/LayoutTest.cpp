@@ -112,7 +112,8 @@ TEST(Layout, EveryElementStaysInSightWhateverIsStored)
                                                   {sootvItem("абв", "   "), "11"},
                                                   {closedItem(8), "13"},
                                                   {orderItem(25), "33"},
-                                                  {sootvItem("абвгд", "абвгд"), "533"}};
+                                                  {sootvItem("абвгд", "абвгд"), "533"},
+                                                  {sootvItem("абвгдежзиклм", "абвгдежзиклм"), "433"}};
     for (auto [item, code] : cases) {
         for (const Block& block : blocks) {
             item.geometry = {code, block, {block, block}};
