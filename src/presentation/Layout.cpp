@@ -167,6 +167,18 @@ LayoutRects impliedRects(const Item& item, const Shema& shema, const WorkArea& a
     return item.family() == Family::Open ? LayoutOpenTZ(area) : LayoutRects();
 }
 
+int placedIn(const std::vector<Place>& places, int group)
+{
+    return static_cast<int>(std::ranges::count(places, group, &Place::group));
+}
+
+/// The rows of a group's grid. Those of a matching item count what is not drawn from kMaxElements on.
+int rowsOfGroup(const Item& item, const std::vector<Place>& places, int group, const Shema& shema)
+{
+    const auto* sootv = std::get_if<SootvItem>(&item.body);
+    return rowsOf(sootv ? sootvCount(*sootv, group) : placedIn(places, group), shema.columns[group]);
+}
+
 /// A grid shrinks only when it is higher than the whole area, so one that begins half way down can push its
 /// last rows out of sight. Its elements are made lower then.
 LayoutRects withAllRowsInSight(LayoutRects rects, const Item& item, const Shema& shema, const WorkArea& area)
@@ -177,18 +189,48 @@ LayoutRects withAllRowsInSight(LayoutRects rects, const Item& item, const Shema&
         if (place.marker.y() + std::min<double>(kCheckSize, place.element.height() + rowGap) <= area.height)
             continue;
         QRectF& first = rects.elementRect[place.group];
-        const auto count = std::ranges::count(places, place.group, &Place::group);
-        const int rows = rowsOf(static_cast<int>(count), shema.columns[place.group]);
+        const int rows =
+            std::min(rowsOfGroup(item, places, place.group, shema), placedIn(places, place.group));
         first.setHeight(quotient(area.height - first.top(), rows) - rowGap);
     }
     return rects;
+}
+
+/// Cells are made narrower only when together they are wider than the whole area, so a grid that begins
+/// well inside it can reach past its right edge. Its elements are made narrower then.
+LayoutRects withAllColumnsInSight(LayoutRects rects, const Item& item, const Shema& shema,
+                                  const WorkArea& area)
+{
+    // An ordering grid is centred between margins, and a default grid may pass the edge by a twip.
+    if (item.family() == Family::Order)
+        return rects;
+    constexpr double kSlack = 15;
+    const double besideElement = item.family() == Family::Closed ? 2 * kCheckSize : kCircleRoom;
+    const std::vector<Place> places = placeElements(item, rects, shema, area);
+    for (const Place& place : places) {
+        if (place.element.right() <= area.width + kSlack)
+            continue;
+        QRectF& first = rects.elementRect[place.group];
+        const int placed = placedIn(places, place.group);
+        const int rows = rowsOfGroup(item, places, place.group, shema);
+        const int columns = (placed + rows - 1) / rows;
+        first.setWidth(
+            std::max(0.0, quotient(area.width + besideElement - first.left(), columns) - besideElement));
+    }
+    return rects;
+}
+
+/// The grids as the blocks give them, but with every element in sight.
+LayoutRects inSight(const LayoutRects& rects, const Item& item, const Shema& shema, const WorkArea& area)
+{
+    return withAllRowsInSight(withAllColumnsInSight(rects, item, shema, area), item, shema, area);
 }
 
 } // namespace
 
 LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& area)
 {
-    return withAllRowsInSight(impliedRects(item, shema, area), item, shema, area);
+    return inSight(impliedRects(item, shema, area), item, shema, area);
 }
 
 LayoutRects storedRects(const Item& item, const WorkArea& area)
@@ -206,7 +248,7 @@ LayoutRects storedRects(const Item& item, const WorkArea& area)
         if (isSound(block) && block.width > 0 && block.height > 0)
             rects.elementRect[group] = scaled(block, area, family == Family::Closed);
     }
-    return withAllRowsInSight(rects, item, shema, area);
+    return inSight(rects, item, shema, area);
 }
 
 LayoutRects rescaled(const LayoutRects& rects, const WorkArea& from, const WorkArea& to)

@@ -33,7 +33,7 @@ struct LayoutRects {
 };
 
 /// The blocks that a scheme implies. Here and in storedRects, elements are made lower where the last row
-/// would otherwise lie below the area.
+/// would otherwise lie below the area, and narrower where the last column would reach past its right edge.
 LayoutRects defaultRects(const Item& item, const Shema& shema, const WorkArea& area);
 
 /// The blocks of the item's stored geometry. One that cannot be drawn is replaced by its default.

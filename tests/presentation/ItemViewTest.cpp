@@ -79,7 +79,7 @@ TEST(ItemView, LongTextsAndManyElementsNeverOverlap)
             shown.view.LayoutTZ(defaultRects(shown.view.item(), parsed, shown.view.workArea()), parsed);
             const QList<QWidget*> controls = shown.controls();
             for (const QWidget* a : controls) {
-                EXPECT_LT(a->geometry().bottom(), shown.view.pctCloseOpen().height())
+                EXPECT_TRUE(shown.view.pctCloseOpen().rect().contains(a->geometry()))
                     << shema << a->objectName();
                 for (const QWidget* b : controls) {
                     EXPECT_TRUE(a == b || !a->geometry().adjusted(1, 1, -1, -1).intersects(b->geometry()))

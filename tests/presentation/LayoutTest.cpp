@@ -100,18 +100,33 @@ TEST(Layout, ADamagedSchemeIsOneColumn)
 
 TEST(Layout, EveryElementStaysInSightWhateverIsStored)
 {
-    const Block blocks[] = {
-        {}, {NAN, 0, 1, 1}, {0, 0, -1, -1}, {1e30F, 0, INFINITY, 1}, {0.1F, 0.5F, 0.8F, 0.3F}};
-    for (Item item : {closedItem(8), closedItem(25), orderItem(25), sootvItem("абв", "   ")}) {
+    const Block blocks[] = {{},
+                            {NAN, 0, 1, 1},
+                            {0, 0, -1, -1},
+                            {1e30F, 0, INFINITY, 1},
+                            {0.1F, 0.5F, 0.8F, 0.3F},
+                            {0.5F, 0.1F, 0.3F, 0.2F}};
+    const std::pair<Item, const char*> cases[] = {{closedItem(8), "11"},
+                                                  {closedItem(25), "11"},
+                                                  {orderItem(25), "11"},
+                                                  {sootvItem("абв", "   "), "11"},
+                                                  {closedItem(8), "13"},
+                                                  {orderItem(25), "33"},
+                                                  {sootvItem("абвгд", "абвгд"), "533"},
+                                                  {sootvItem("абвгдежзиклм", "абвгдежзиклм"), "433"}};
+    for (auto [item, code] : cases) {
         for (const Block& block : blocks) {
-            item.geometry = {"11", block, {block, block}};
-            const auto places = placesOf(item, "11", storedRects(item, kArea));
-            EXPECT_THAT(places.size(), testing::AnyOf(3, 8, kMaxElements));
-            for (const Place& place : places)
-                EXPECT_TRUE(QRectF(0, 0, 9000, 5900).contains(place.marker))
-                    << item.tipTZ << ": " << place.index;
+            item.geometry = {code, block, {block, block}};
+            const auto places = placesOf(item, code, storedRects(item, kArea));
+            EXPECT_THAT(places.size(), testing::AnyOf(3, 8, 10, kMaxElements));
+            for (const Place& place : places) {
+                EXPECT_TRUE(QRectF(0, 0, 9000, 5900).contains(place.marker)) << code << ": " << place.index;
+                EXPECT_LE(place.element.right(), 9015) << code << ": " << place.index;
+            }
         }
     }
+    // A default grid fills the width to the twip, and is left as it is.
+    EXPECT_EQ(defaultsOf(sootvItem("абвгд", "абвгд"), "533").elementRect[1].width(), 2081);
 }
 
 } // namespace
