@@ -148,6 +148,18 @@ TEST_F(ItemListWindow, ASortOrAMenuEntrySavesAnOpenEditIntoItsOwnItem)
     EXPECT_THAT(storedNames(), ElementsAre("я", "ю", "б"));
 }
 
+TEST_F(ItemListWindow, ADoubleClickOnAHeaderSortsOnceAndOpensNoEditor)
+{
+    inList([&](QWidget& window) {
+        QHeaderView& header = *grid(window).horizontalHeader();
+        const QPoint name(header.sectionViewportPosition(kName) + 20, 10);
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                           header.viewport()->mapTo(&window, name));
+        EXPECT_EQ(names(window), "а б в");
+        EXPECT_FALSE(isVisible(window, "TxtEdit"));
+    });
+}
+
 TEST_F(ItemListWindow, CopyingAndDeletingAskFirstAndKeepTheSort)
 {
     inList([&](QWidget& window) {

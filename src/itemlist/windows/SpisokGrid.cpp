@@ -44,9 +44,8 @@ SpisokGrid::SpisokGrid(SaveEdit save)
     header->setSortIndicator(kNoColumn, Qt::AscendingOrder);
     sizeColumns();
 
-    // A quick second press comes as a double click.
-    for (const auto pressed : {&QHeaderView::sectionPressed, &QHeaderView::sectionDoubleClicked})
-        ui::onSignal(header, pressed, this, [this](int column) { SortByColumn(column); });
+    // Each press advances the mode; the second press of a double click is not one.
+    ui::onSignal(header, &QHeaderView::sectionPressed, this, [this](int column) { SortByColumn(column); });
     // The header turns its arrow over at every click, whatever the mode has become.
     connect(header, &QHeaderView::sectionClicked, this, &SpisokGrid::showSortArrow);
     ui::onSignal(this, &QTableView::doubleClicked, this, [this] { BeginCellEdit(); });

@@ -142,6 +142,9 @@ void YQ_ImportTZ::firstShown()
 
 void YQ_ImportTZ::FillImportTrees()
 {
+    // Two large banks are held twice over while they are read anew, unless the old trees go first.
+    for (StructureView* tree : {m_sourceTree, m_receiverTree})
+        tree->showItemTree({}, transferCaption);
     m_sourceTree->showItemTree(whileBusy([this] { return readItemTree(m_bank); }), transferCaption);
     m_receiverTree->showItemTree(whileBusy([this] { return readItemTree(*ReceiverNTZ); }), transferCaption);
 }
