@@ -1,6 +1,7 @@
 #include "generation/windows/YQ_GenTest.h"
 #include "support/TestBank.h"
 #include "support/User.h"
+#include "ui/Twips.h"
 
 #include <QListWidget>
 #include <QMenuBar>
@@ -90,6 +91,7 @@ TEST_P(Generator, EveryParameterSurvivesSavingAndReopening)
         EXPECT_EQ(textOf(window, "InputTime"), "1,5");
 
         user.expectWindow("YQ_AlgRezult", [](QWidget& dialog) {
+            EXPECT_EQ(dialog.width(), ui::pixels(9132)); // the captions wrap as in a narrow column
             for (const char* name : {"Option1(2)", "Option2(1)", "Command1(1)"})
                 click(dialog, name);
         });
