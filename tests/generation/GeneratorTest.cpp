@@ -1,6 +1,7 @@
 #include "generation/windows/YQ_GenTest.h"
 #include "support/TestBank.h"
 #include "support/User.h"
+#include "ui/Twips.h"
 
 #include <QListWidget>
 #include <QMenuBar>
@@ -90,6 +91,7 @@ TEST_P(Generator, EveryParameterSurvivesSavingAndReopening)
         EXPECT_EQ(textOf(window, "InputTime"), "1,5");
 
         user.expectWindow("YQ_AlgRezult", [](QWidget& dialog) {
+            EXPECT_EQ(dialog.width(), ui::pixels(9132)); // the captions wrap as in a narrow column
             for (const char* name : {"Option1(2)", "Option2(1)", "Command1(1)"})
                 click(dialog, name);
         });
@@ -182,6 +184,41 @@ TEST_P(Generator, KeepsTheShownTestWhenItCannotBeStored)
         leave(window, QMessageBox::Ok);
     });
     EXPECT_THAT(file.rows("SELECT opt03 FROM Regim ORDER BY idTest"), ElementsAre("5", "1"));
+}
+
+TEST_P(Generator, ReadsNullsAndUnknownCodesAsANewTestsValues)
+{
+    file.addTest({.TestName = "Старый", .controlModes = {false, false, true}, .IMT = true}, {});
+    file.database().execute("UPDATE Regim SET opt02 = NULL, opt03 = NULL, opt05 = 9, opt06 = NULL, "
+                            "opt07 = 0, opt08 = NULL, opt09 = 7, opt10 = NULL, opt14 = NULL, "
+                            "OrderNodes = NULL, IMT = NULL");
+    open([&](QWidget& window) {
+        EXPECT_EQ(screenBoxes(window), "x-x-o");
+        for (const char* name : {"OptAlgTesting(0)", "OptTimeLimit(0)", "OptRezult(1)", "OptControl(0)",
+                                 "OptControl(1)", "OptControl(2)", "CheckOcenka(2)"})
+            EXPECT_TRUE(child<QAbstractButton>(window, name).isChecked()) << name;
+        EXPECT_EQ(textOf(window, "InputTime"), "0");
+        user.expectWindow("YQ_AlgRezult", [](QWidget& dialog) {
+            EXPECT_TRUE(child<QAbstractButton>(dialog, "Option1(0)").isChecked());
+            EXPECT_TRUE(child<QAbstractButton>(dialog, "Option2(0)").isChecked());
+            click(dialog, "Command1(0)");
+        });
+        click(window, "CmdOtmetka(1)");
+        leave(window, QMessageBox::Ok);
+    });
+    EXPECT_THAT(file.rows("SELECT opt02, opt03, opt05, opt06, opt07, opt08, opt09, opt10, opt14, OrderNodes, "
+                          "IMT FROM Regim"),
+                ElementsAre("111|1|1|0.0|2|2|2|111|1|1|0"));
+}
+
+TEST_P(Generator, ReportsACompositionThatCannotBeRead)
+{
+    file.database().execute("ALTER TABLE TreeTest RENAME TO Gone");
+    open([&](QWidget& window) {
+        user.expectMessage("TreeTest");
+        click(window, "CmdAlgoritm");
+        leave(window, QMessageBox::Cancel);
+    });
 }
 
 TEST_P(Generator, TheTreeIsTypedInPlaceAndSavedWholeOrNotAtAll)

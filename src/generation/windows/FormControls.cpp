@@ -9,6 +9,9 @@
 #include <QFocusEvent>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
 
 namespace zeb {
 
@@ -37,11 +40,70 @@ protected:
 
 } // namespace
 
-QButtonGroup* optionButtons(QObject* owner, const QString& name, const QStringList& captions)
+WrappingOption::WrappingOption(const QString& caption) : QRadioButton(caption)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::RadioButton);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int WrappingOption::heightForWidth(int width) const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QSize caption = fontMetrics().size(0, wrappedCaption(width));
+    return style()->sizeFromContents(QStyle::CT_RadioButton, &option, caption, this).height();
+}
+
+QSize WrappingOption::minimumSizeHint() const
+{
+    int widestWord = 0;
+    for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fontMetrics().horizontalAdvance(word));
+    const int width = indicatorWidth() + widestWord;
+    return {width, heightForWidth(width)};
+}
+
+void WrappingOption::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = wrappedCaption(width());
+    painter.drawControl(QStyle::CE_RadioButton, option);
+}
+
+int WrappingOption::indicatorWidth() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_RadioButton, &option, {}, this).width();
+}
+
+QString WrappingOption::wrappedCaption(int width) const
+{
+    QTextLayout layout(text(), font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width - indicatorWidth()));
+        lines << text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
+}
+
+QButtonGroup* optionButtons(QObject* owner, const QString& name, const QStringList& captions, bool wrapping)
 {
     auto* group = new QButtonGroup(owner);
-    for (int i = 0; i < captions.size(); ++i)
-        group->addButton(named<QRadioButton>(indexed(name, i), captions[i]), i);
+    for (int i = 0; i < captions.size(); ++i) {
+        QRadioButton* option = wrapping ? new WrappingOption(captions[i]) : new QRadioButton(captions[i]);
+        option->setObjectName(indexed(name, i));
+        group->addButton(option, i);
+    }
     return group;
 }
 

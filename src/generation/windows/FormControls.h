@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QRadioButton>
 
 #include <array>
 #include <functional>
@@ -14,7 +15,27 @@
 namespace zeb {
 
 /// The control array `name`(0), (1), ... of option buttons, each with its index for an id.
-QButtonGroup* optionButtons(QObject* owner, const QString& name, const QStringList& captions);
+QButtonGroup* optionButtons(QObject* owner, const QString& name, const QStringList& captions,
+                            bool wrapping = false);
+
+/// An option button whose caption wraps at the width that the layout gives it.
+class WrappingOption : public QRadioButton {
+public:
+    explicit WrappingOption(const QString& caption);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+private:
+    /// The room that the indicator and its gap take from the caption.
+    int indicatorWidth() const;
+    QString wrappedCaption(int width) const;
+};
 
 /// Selects the option button that stands for a stored code, which is its position from 1.
 template <typename Code>

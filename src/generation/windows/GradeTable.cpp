@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStyle>
 
 namespace zeb {
@@ -121,6 +122,12 @@ void GradeTable::SelectOtmetka(int row, int column)
     m_row = std::clamp(row, 0, m_count - 1);
     m_column = Column(std::clamp<int>(column, Mark, Bound));
     update();
+    for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
+        if (auto* rows = qobject_cast<QScrollArea*>(outer)) {
+            rows->ensureVisible(0, cellRect(m_row, m_column).center().y(), 0, kRowHeight);
+            break;
+        }
+    }
 }
 
 void GradeTable::BeginEditLabel()

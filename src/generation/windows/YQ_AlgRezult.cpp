@@ -26,7 +26,8 @@ YQ_AlgRezult::YQ_AlgRezult(QWidget* parent)
       Option1(optionButtons(this, "Option1",
                             {"Без учета меры трудности заданий",
                              "С учетом результатов ответов на базовые задания",
-                             "С учетом меры трудности заданий"})),
+                             "С учетом меры трудности заданий"},
+                            true)),
       Option2(optionButtons(this, "Option2", {"Экспертная", "Определяемая ZEB"}))
 {
     setBackColor(this, QColor(224, 224, 224));

@@ -8,6 +8,11 @@
 #include "ui/windows/Placement.h"
 #include "ui/windows/Prompts.h"
 
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
 namespace zeb {
 
 using namespace ui;
@@ -35,14 +40,19 @@ YQ_ShkalaOtm::YQ_ShkalaOtm(QWidget* parent, const Bank& bank, Grading grading, S
           dragBound(m_form.grades, row, share);
           showGrades();
       })),
-      m_table(new GradeTable(std::bind_front(&YQ_ShkalaOtm::takeText, this)))
+      m_table(new GradeTable(std::bind_front(&YQ_ShkalaOtm::takeText, this))), m_rows(new QScrollArea)
 {
+    m_rows->setFrameShape(QFrame::NoFrame);
+    m_rows->setFocusPolicy(Qt::NoFocus);
+    m_rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rows->setWidget(m_table);
+
     setBackColor(this, kDialogGrey);
     QMenuBar* menu = commandBar(this, "MnuShkala", {"Добавить", "Удалить", "Восстановить", "Выход"},
                                 [this](int index) { run(Command(index)); });
     MnuShkala = menu->actions();
 
-    setLayout(column({m_strip, row({stretch(), m_table, stretch()})}));
+    setLayout(column({m_strip, row({stretch(), m_rows, stretch()})}));
     layout()->setMenuBar(menu);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     m_table->setFocus();
@@ -93,6 +103,23 @@ void YQ_ShkalaOtm::showGrades()
 {
     m_strip->DrawOtmetkaBars(m_form.grades);
     m_table->showGrades(m_form.grades);
+    fitRows();
+}
+
+void YQ_ShkalaOtm::fitRows()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int titleBar = isVisible() ? frameGeometry().height() - height()
+                                     : style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * margins.top();
+    const int others = layout()->menuBar()->sizeHint().height() + m_strip->height() + layout()->spacing() +
+                       margins.top() + margins.bottom();
+    const int room = screen()->availableGeometry().height() - titleBar - others;
+    QSize size = m_table->size();
+    if (size.height() > room) {
+        size.setHeight(std::max(room, 0));
+        size.rwidth() += m_rows->verticalScrollBar()->sizeHint().width();
+    }
+    m_rows->setFixedSize(size);
 }
 
 void YQ_ShkalaOtm::leave()
@@ -112,6 +139,9 @@ void YQ_ShkalaOtm::resizeEvent(QResizeEvent* event)
 {
     Window::resizeEvent(event);
     centreOnScreen(*this);
+    const int screenTop = screen()->availableGeometry().top();
+    if (frameGeometry().top() < screenTop) // a window as high as the screen keeps its title bar on it
+        move(x(), screenTop);
 }
 
 } // namespace zeb

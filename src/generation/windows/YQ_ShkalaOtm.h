@@ -3,6 +3,8 @@
 #include "generation/windows/GradeTable.h"
 #include "ui/windows/Window.h"
 
+class QScrollArea;
+
 namespace zeb {
 
 class ScaleStrip;
@@ -33,6 +35,8 @@ private:
     void LoadShkala();
     void ShowShkala();
     void showGrades();
+    /// Lets the rows scroll where the screen is too low for all of them.
+    void fitRows();
     void leave();
 
     const Bank& m_bank;
@@ -42,6 +46,7 @@ private:
 
     ScaleStrip* m_strip;
     GradeTable* m_table;
+    QScrollArea* m_rows;
     QList<QAction*> MnuShkala;
 };
 
