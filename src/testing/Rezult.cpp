@@ -1,27 +1,43 @@
 #include "testing/Rezult.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace zeb {
 namespace {
 
 constexpr int kUsualPassLevel = 1;
 
+/// Sums of whole units, so that a rating is an exact fraction and its halves are real halves.
 struct Score {
-    double earned = 0;
-    double attainable = 0;
+    std::int64_t earned = 0;
+    std::int64_t attainable = 0;
 
-    /// The rating on a scale from 0 to `whole`.
-    double of(double whole) const { return attainable > 0 ? whole * earned / attainable : 0; }
+    /// The rating as a share, as precise as the bounds that it is compared with.
+    float share() const { return attainable > 0 ? toSingle(double(earned) / double(attainable)) : 0; }
+
+    /// The rating in hundredths of a per cent, a half going to the even neighbour.
+    std::int64_t hundredthsOfPercent() const
+    {
+        if (attainable <= 0)
+            return 0;
+        constexpr std::int64_t kWhole = 10'000;
+        const std::int64_t quotient = kWhole * earned / attainable;
+        const std::int64_t twiceRest = 2 * (kWhole * earned % attainable);
+        const bool up = twiceRest > attainable || (twiceRest == attainable && quotient % 2 != 0);
+        return quotient + (up ? 1 : 0);
+    }
 };
 
-/// A difficulty counts as the decimal that was typed: a float's errors would add up to just below a bound.
-double weightOf(const SequenceRow& row, RezultAlg algorithm)
+/// A difficulty counts as the decimal that was typed, in units of its seventh decimal: a float's errors would
+/// add up to just below a bound, or to just beside a half.
+std::int64_t weightOf(const SequenceRow& row, RezultAlg algorithm)
 {
-    constexpr int kFloatDecimals = 7;
+    constexpr double kUnitsPerOne = 1e7;
     if (algorithm != RezultAlg::WithDifficulty)
         return 1;
-    return roundHalfEven(row.difficulty.value_or(0), kFloatDecimals);
+    return std::llround(std::clamp(double(row.difficulty.value_or(0)), 0.0, 1.0) * kUnitsPerOne);
 }
 
 Score scoreOf(const TestingList& list, const Regim& regim)
@@ -31,7 +47,7 @@ Score scoreOf(const TestingList& list, const Regim& regim)
         const bool correct = row.verdict == Verdict::Correct;
         if (regim.rezultAlg == RezultAlg::WithBaseItems && row.baseTZ && !correct)
             return {};
-        const double weight = weightOf(row, regim.rezultAlg);
+        const std::int64_t weight = weightOf(row, regim.rezultAlg);
         if (correct)
             score.earned += weight;
         if (row.presentations > 0 || !isAdaptive(regim.algorithm))
@@ -58,12 +74,12 @@ Shkala scaleOf(const Regim& regim)
 Assessment CalcRezult(const TestingList& list, const Regim& regim)
 {
     const Score score = scoreOf(list, regim);
-    const float rating = toSingle(score.of(1)); // as precise as the bounds that it is compared with
+    const float rating = score.share();
     const Shkala scale = scaleOf(regim);
     const auto grade = std::ranges::find_if(scale, [&](const Grade& band) { return band.share > rating; });
     return {.passed = passes(rating, scale, regim.meraZachet.value_or(kUsualPassLevel)),
             .grade = grade != scale.end() ? *grade : scale.back(),
-            .percent = toSingle(roundHalfEven(score.of(10'000)) / 100.0)};
+            .percent = toSingle(double(score.hundredthsOfPercent()) / 100)};
 }
 
 AnswerCounts countAnswers(const TestingList& list, TimeMode timeMode)

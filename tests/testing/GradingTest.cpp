@@ -75,6 +75,14 @@ TEST(Grading, DifficultiesThatAddUpToABoundReachIt)
     }
 }
 
+TEST(Grading, AWeightedRatingRoundsAnExactHalfToTheEvenNeighbour)
+{
+    const Regim weighted{.rezultAlg = RezultAlg::WithDifficulty};
+    EXPECT_EQ(assess(listOf("VNNN", {0.25F, 0.45F, 0.45F, 0.45F}), weighted), "15,62 2 -"); // 0.25 of 1.6
+    EXPECT_EQ(assess(listOf("VVNN", {0.1F, 0.35F, 0.45F, 0.7F}), weighted), "28,12 2 -");   // 0.45 of 1.6
+    EXPECT_EQ(assess(listOf("VVNN", {0.1F, 0.45F, 0.35F, 0.7F}), weighted), "34,38 2 -");   // 0.55 of 1.6
+}
+
 TEST(Grading, OneMissedBaseItemMakesTheRatingZero)
 {
     const std::pair<const char*, QString> cases[] = {
