@@ -6,10 +6,13 @@
 #include "store/Identity.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace zeb {
 namespace {
@@ -144,12 +147,19 @@ void alignIndexes(db::Database& database, const QString& table, const db::Databa
     }
 }
 
-/// Creates an empty file under a free name: in the working directory, or else in the temporary folder.
+/// Creates an empty file under a free name drawn at random: in the working directory, or else in the
+/// temporary folder.
 QString claimReferenceFile()
 {
-    for (const QDir& folder : {QDir::current(), QDir::temp()}) {
-        for (int n = 1; n <= kReferenceNames; ++n) {
-            QFile file(folder.absoluteFilePath(QString("~Temp%1.tmp").arg(n)));
+    std::array<int, kReferenceNames> numbers{};
+    std::iota(numbers.begin(), numbers.end(), 1);
+    for (const QString& folder : {QDir::currentPath(), QDir::tempPath()}) {
+        if (folder.isEmpty()) // a folder that has been deleted
+            continue;
+        // In a random order, each name at most once: a name is drawn again while a file of it exists.
+        std::ranges::shuffle(numbers, *QRandomGenerator::global());
+        for (const int n : numbers) {
+            QFile file(QDir(folder).filePath(QString("~Temp%1.tmp").arg(n)));
             if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 return file.fileName();
         }
@@ -159,14 +169,25 @@ QString claimReferenceFile()
 
 } // namespace
 
-void UpdateNtzStructure(Bank& bank)
+QString CreateReferenceBank()
 {
-    const QString referencePath = claimReferenceFile();
+    const QString path = claimReferenceFile();
+    auto removeUnfinished = qScopeGuard([&] { QFile::remove(path); });
+    {
+        db::Database reference(path);
+        db::Transaction transaction(reference);
+        for (const TableDef& table : bankSchema())
+            createTable(reference, table);
+        transaction.commit();
+    }
+    removeUnfinished.dismiss();
+    return path;
+}
+
+void UpdateNtzStructure(Bank& bank, const QString& referencePath)
+{
     const auto removeReference = qScopeGuard([&] { QFile::remove(referencePath); });
-    db::Database reference(referencePath);
-    const db::Transaction neverCommitted(reference); // the tables are only looked at
-    for (const TableDef& table : bankSchema())
-        createTable(reference, table);
+    const db::Database reference(referencePath);
 
     db::Database& database = bank.database();
     database.execute("PRAGMA legacy_alter_table = ON"); // a renaming is not to look into foreign views
@@ -178,6 +199,11 @@ void UpdateNtzStructure(Bank& bank)
     if (database.query("SELECT 1 FROM RGBT").next())
         updateIdentity(bank, {{"USDB", programVersion()}});
     transaction.commit();
+}
+
+void UpdateNtzStructure(Bank& bank)
+{
+    UpdateNtzStructure(bank, CreateReferenceBank());
 }
 
 } // namespace zeb

@@ -165,9 +165,15 @@ void removeStaleLinks(db::Database& database)
 
 } // namespace
 
-QStringList CheckNtzIntegrity(Bank& bank)
+QStringList CheckNtzIntegrity(Bank& bank, std::optional<Failure>* unaligned)
 {
-    attempt([&] { UpdateNtzStructure(bank); });
+    try {
+        const QString reference = CreateReferenceBank();
+        attempt([&] { UpdateNtzStructure(bank, reference); });
+    } catch (const Failure& failure) {
+        if (unaligned)
+            *unaligned = failure;
+    }
     QStringList findings = findViolations(bank);
     attempt([&] { roundMera2(bank.database()); });
     attempt([&] { removeStaleLinks(bank.database()); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "store/Bank.h"
 
 #include <QDateTime>
@@ -8,8 +9,9 @@ namespace zeb {
 
 /// Aligns the bank with the schema, looks for items that have lost their content, answers or objects,
 /// rounds `mera2` and removes stale object links. Returns a line "{{id}} finding" for each violation.
-/// What cannot be written is skipped; throws when the items cannot be read.
-QStringList CheckNtzIntegrity(Bank& bank);
+/// What cannot be written is skipped; throws when the items cannot be read. When no reference bank can be
+/// made, the bank is checked as it stands and `unaligned` receives the reason.
+QStringList CheckNtzIntegrity(Bank& bank, std::optional<Failure>* unaligned = nullptr);
 
 /// Appends the findings under a heading to "CheckZEB.txt" beside the program. Returns that file's path.
 QString WriteCheckReport(const QString& bankPath, const QStringList& findings, const QDateTime& now);

@@ -149,6 +149,16 @@ TEST_F(MainWindow, CheckThatCannotReadTheItemsSaysSo)
     click(window, "MnuDiagnoz(3)");
 }
 
+TEST_F(MainWindow, CheckSaysWhyTheBankCouldNotBeAligned)
+{
+    open(file.path());
+    const NowhereToWrite nowhere;
+    user.expectMessage("Ошибка создания БД Теста  =75\rНе удалось создать временный файл.",
+                       QMessageBox::Cancel);
+    user.expectMessage("Диагностика завершена.\r\rНарушений не обнаружено.");
+    click(window, "MnuDiagnoz(3)");
+}
+
 TEST_F(MainWindow, SavesACopyUnderItsKindsExtensionAndOpensIt)
 {
     open(file.path());

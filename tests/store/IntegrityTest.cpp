@@ -7,6 +7,9 @@
 #include "support/TestBank.h"
 #include "support/Testing.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 namespace zeb::test {
 namespace {
 
@@ -75,6 +78,34 @@ TEST(Alignment, GoesWithoutAKeyThatTheRowsRefuse)
     UpdateNtzStructure(file.bank());
     EXPECT_EQ(file.number("SELECT count(*) FROM OpenClose"), 2);
     EXPECT_EQ(file.rows("SELECT * FROM OLELink"), (QStringList{"5|1|NULL", "5|2|NULL"}));
+}
+
+TEST(Integrity, ChecksTheBankAsItStandsWhenNoReferenceBankCanBeMade)
+{
+    TestBank file;
+    file.addItem({.answers = {}});
+    run(file, {"ALTER TABLE RGBT DROP COLUMN USDB"});
+    const QStringList finding{"{{1}} отсутствуют эталоны ответов ТЗ"};
+
+    QTemporaryDir temporary;
+    std::optional<Failure> unaligned;
+    {
+        const NowhereToWrite nowhere(temporary.path());
+        EXPECT_EQ(CheckNtzIntegrity(file.bank(), &unaligned), finding);
+    }
+    EXPECT_FALSE(unaligned);
+    EXPECT_EQ(file.rows("SELECT USDB FROM RGBT"), QStringList{programVersion()});
+    EXPECT_THAT(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                ::testing::IsEmpty());
+
+    run(file, {"ALTER TABLE RGBT DROP COLUMN USDB"});
+    {
+        const NowhereToWrite nowhere;
+        EXPECT_EQ(CheckNtzIntegrity(file.bank(), &unaligned), finding);
+    }
+    ASSERT_TRUE(unaligned);
+    EXPECT_EQ(unaligned->number(), ErrorNumber::FileAccess);
+    EXPECT_FALSE(file.database().columnNames("RGBT").contains("USDB"));
 }
 
 class Integrity : public ::testing::TestWithParam<FileKind> {};

@@ -8,6 +8,7 @@
 #include "ui/Twips.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QImage>
 
 #include <algorithm>
@@ -201,6 +202,20 @@ QStringList TestBank::dump() const
     for (const QString& table : m_bank->database().tableNames())
         lines << table << rows("SELECT * FROM " + db::quoted(table));
     return lines;
+}
+
+NowhereToWrite::NowhereToWrite(const QString& temporary)
+    : m_previous(QDir::currentPath()), m_temporary(qgetenv("TMPDIR"))
+{
+    QDir::setCurrent(m_gone.path());
+    m_gone.remove();
+    qputenv("TMPDIR", QFile::encodeName(temporary.isEmpty() ? m_gone.path() : temporary));
+}
+
+NowhereToWrite::~NowhereToWrite()
+{
+    QDir::setCurrent(m_previous);
+    qputenv("TMPDIR", m_temporary);
 }
 
 QByteArray fileBytes(const QString& path)

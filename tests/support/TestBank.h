@@ -71,6 +71,21 @@ private:
     std::optional<Bank> m_bank;
 };
 
+/// For its life, the working directory is a folder that has been deleted, and so is the temporary folder
+/// unless another is given: no file can be made in either.
+class NowhereToWrite {
+public:
+    explicit NowhereToWrite(const QString& temporary = {});
+    ~NowhereToWrite();
+    NowhereToWrite(const NowhereToWrite&) = delete;
+    NowhereToWrite& operator=(const NowhereToWrite&) = delete;
+
+private:
+    QString m_previous;
+    QByteArray m_temporary;
+    QTemporaryDir m_gone;
+};
+
 QByteArray fileBytes(const QString& path);
 void writeFileBytes(const QString& path, const QByteArray& bytes);
 

@@ -93,7 +93,10 @@ void BankCommands::compact()
 
 void BankCommands::checkIntegrity()
 {
-    const QStringList findings = whileBusy([&] { return CheckNtzIntegrity(*m_bank); });
+    std::optional<Failure> unaligned;
+    const QStringList findings = whileBusy([&] { return CheckNtzIntegrity(*m_bank, &unaligned); });
+    if (unaligned)
+        YQ_CreateNTZ::ShowCreationFailure(m_window, *unaligned);
     showMessage(m_window, QMessageBox::Information, "Проверка информационной целостности",
                 "Диагностика завершена.\r\r" + reportFindings(*m_bank, findings));
 }

@@ -238,14 +238,19 @@ bool YQ_CreateNTZ::createBank(const NtzProperties& properties)
         CreateNtzDatabase(Txt_n[Path]->text(), properties, QDate::currentDate(), random);
         return true;
     } catch (const Failure& failure) {
-        const QString text =
-            failure.number() == ErrorNumber::FileExists
-                ? failure.description()
-                : "Ошибка создания БД Теста  =" + failure.numberText() + "\r" + failure.description();
-        showMessage(this, QMessageBox::Warning, "Создание БД нового Накопителя тестовых заданий", text,
-                    QMessageBox::Ok | QMessageBox::Cancel);
+        ShowCreationFailure(this, failure);
         return false;
     }
+}
+
+void YQ_CreateNTZ::ShowCreationFailure(QWidget* parent, const Failure& failure)
+{
+    const QString text =
+        failure.number() == ErrorNumber::FileExists
+            ? failure.description()
+            : "Ошибка создания БД Теста  =" + failure.numberText() + "\r" + failure.description();
+    showMessage(parent, QMessageBox::Warning, "Создание БД нового Накопителя тестовых заданий", text,
+                QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 } // namespace zeb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Failure.h"
 #include "store/Properties.h"
 #include "ui/windows/Window.h"
 
@@ -22,6 +23,9 @@ public:
     /// Edits the bank's properties; a level whose name is cleared is dropped. Returns whether they were
     /// saved.
     static bool edit(QWidget* parent, Bank& bank);
+
+    /// Tells why a bank file, also the reference bank of the integrity check, could not be made.
+    static void ShowCreationFailure(QWidget* parent, const Failure& failure);
 
 private:
     /// The indexes of the control array `Txt_n`.
