@@ -107,6 +107,27 @@ TEST_F(Conversion, PictureHasItsNaturalSizeOrFitsItsBox)
     EXPECT_EQ(zoomed.image().pixelColor(1, 50), QColor(Qt::red));
 }
 
+TEST_F(Conversion, PicturesAreNumberedInTheOrderOfTheRowsThatShowThem)
+{
+    const QString picture = source.addPicture();
+    const ItemId sootv =
+        source.addItem({.tipTZ = 22, .answers = {picture, picture}, .seconds = {picture, picture}});
+    // Each pair is taken from left to right, so its reasons come in that order too.
+    source.addItem({.tipTZ = 22, .answers = {picture, "901"}, .seconds = {"902", picture}});
+
+    const ConversionResult result = convert();
+    QStringList reasons;
+    for (const FailedObject& failure : result.ListProtokol)
+        reasons << failure.ErrorText.right(8);
+    EXPECT_EQ(reasons, (QStringList{"{{902}}.", "{{901}}."}));
+    source.reopen(target);
+    EXPECT_EQ(
+        source.rows(
+            QString("SELECT idImage1, idImage2 FROM Sootvt WHERE idTZ = %1 ORDER BY counter").arg(sootv)),
+        (QStringList{"1|2", "3|4"}));
+    EXPECT_EQ(source.number("SELECT count(*) FROM Image"), 6);
+}
+
 TEST_F(Conversion, ItemsWithFailedObjectsAreLoggedAndDropped)
 {
     const QString good = source.addPicture();
