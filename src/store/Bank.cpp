@@ -45,8 +45,12 @@ db::Value Bank::WriteField(const FieldDef& field, const db::Value& value) const
         return KoderEncode(*text);
     if (const auto* number = std::get_if<qint64>(&value.variant()))
         return KoderEncode(QString::number(*number));
-    if (const auto* number = std::get_if<double>(&value.variant()))
-        return KoderEncode(QLocale().toString(*number, 'g', QLocale::FloatingPointShortest));
+    if (const auto* number = std::get_if<double>(&value.variant())) {
+        // The user's decimal separator, and no separator of thousands: 12345,5.
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return KoderEncode(locale.toString(*number, 'g', QLocale::FloatingPointShortest));
+    }
     return value;
 }
 

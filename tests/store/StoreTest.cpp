@@ -66,6 +66,7 @@ TEST(Bank, TestFileEncodesItsTextFieldsOnly)
     EXPECT_EQ(file.bank().WriteField(items.field(u"nameTZ"), 5), db::Value(KoderEncode("5")));
     EXPECT_EQ(file.bank().WriteField(items.field(u"nameTZ"), 0.5),
               db::Value(KoderEncode(QLocale().toString(0.5))));
+    EXPECT_EQ(file.bank().WriteField(items.field(u"nameTZ"), 12345.5), db::Value(KoderEncode("12345,5")));
     EXPECT_EQ(file.bank().WriteField(items.field(u"id1"), 5), db::Value(5));
 }
 
