@@ -74,9 +74,11 @@ struct TableWalk {
         QStringList selected{"d.rowid"};
         for (const ObjectColumn& column : columns)
             selected << "d." + column.reference << boxColumns(column);
-        return QString(
-                   "SELECT %1 FROM %2 d JOIN TestZad USING (idTZ) WHERE d.idTZ = ? AND %3 ORDER BY d.rowid")
-            .arg(selected.join(", "), columns.front().table, columns.front().condition);
+        const QString sql =
+            QString("SELECT %1 FROM %2 d JOIN TestZad USING (idTZ) WHERE d.idTZ = ? AND %3 ORDER BY d.rowid")
+                .arg(selected.join(", "), columns.front().table, columns.front().condition);
+        // An item shows only its first content row.
+        return columns.front().table == "OpenClose" ? sql + " LIMIT 1" : sql;
     }
 
     /// The first of a side's three columns in a row of `rows`.

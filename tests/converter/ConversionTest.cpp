@@ -114,6 +114,13 @@ TEST_F(Conversion, PicturesAreNumberedInTheOrderOfTheRowsThatShowThem)
         source.addItem({.tipTZ = 22, .answers = {picture, picture}, .seconds = {picture, picture}});
     // Each pair is taken from left to right, so its reasons come in that order too.
     source.addItem({.tipTZ = 22, .answers = {picture, "901"}, .seconds = {"902", picture}});
+    // An older bank may let an item have more content rows than the one that is shown.
+    const ItemId open = source.addItem({.tipTZ = 2, .content = picture});
+    source.database().execute("DROP INDEX OpenClose_idTZ");
+    source.database().execute(
+        "INSERT INTO OpenClose (idTZ, \"left\", top, width, heigth, text, \"All\") "
+        "SELECT idTZ, \"left\", top, width, heigth, '903', \"All\" FROM OpenClose WHERE idTZ = ?",
+        open);
 
     const ConversionResult result = convert();
     QStringList reasons;
@@ -125,7 +132,10 @@ TEST_F(Conversion, PicturesAreNumberedInTheOrderOfTheRowsThatShowThem)
         source.rows(
             QString("SELECT idImage1, idImage2 FROM Sootvt WHERE idTZ = %1 ORDER BY counter").arg(sootv)),
         (QStringList{"1|2", "3|4"}));
-    EXPECT_EQ(source.number("SELECT count(*) FROM Image"), 6);
+    EXPECT_EQ(
+        source.rows(QString("SELECT idImage FROM OpenClose WHERE idTZ = %1 ORDER BY counter").arg(open)),
+        (QStringList{"7", "NULL"}));
+    EXPECT_EQ(source.number("SELECT count(*) FROM Image"), 7);
 }
 
 TEST_F(Conversion, ItemsWithFailedObjectsAreLoggedAndDropped)
