@@ -75,13 +75,16 @@ TEST_F(Conversion, NullTextsAndForeignTables)
     for (const char* sql :
          {"DROP TABLE Image", "CREATE TABLE MSdata (a TEXT)", "INSERT INTO MSdata VALUES ('да')",
           "CREATE TABLE Scales (\"ShkalaLevel\" TEXT CHECK (\"ShkalaLevel\" <> ''))",
-          "INSERT INTO Scales VALUES ('  ')"})
+          "INSERT INTO Scales VALUES ('  ')",
+          "CREATE TABLE Notes (name VARCHAR(5) UNIQUE CHECK (length(name) <= 5))",
+          "INSERT INTO Notes VALUES ('Тесты')"})
         source.database().execute(sql);
 
     convertAndLook();
     EXPECT_EQ(source.rows("SELECT nameTZ, shema FROM TestZad"), QStringList{"|NULL"});
     EXPECT_EQ(source.number("SELECT count(*) FROM MSdata WHERE a = 'да'"), 1);
     EXPECT_TRUE(source.rows("SELECT * FROM Scales").value(0).endsWith("#5#отлично#1#"));
+    EXPECT_EQ(source.rows("SELECT * FROM Notes"), QStringList{"Тесты"});
     EXPECT_EQ(source.number("SELECT count(*) FROM Image"), 0);
 }
 
