@@ -43,10 +43,13 @@ void encodeTable(db::Database& database, const QString& table, const ProgressRep
         names << db::quoted(field.name);
 
     // One test's encoded name can be the plain name of the next, which a unique index would refuse. As
-    // bytes, the names that still wait are equal to no text.
+    // bytes, the names that still wait are equal to no text. Their length is then counted in bytes, which
+    // a check of the text's length must not see.
     if (database.query("SELECT 1 FROM pragma_index_list(?) WHERE \"unique\"", table).next()) {
+        database.execute("PRAGMA ignore_check_constraints = ON");
         for (const QString& name : std::as_const(names))
             database.execute(QString("UPDATE %1 SET %2 = CAST(%2 AS BLOB)").arg(db::quoted(table), name));
+        database.execute("PRAGMA ignore_check_constraints = OFF");
     }
 
     db::Statement update = database.prepare(

@@ -75,13 +75,16 @@ TEST_F(Conversion, NullTextsAndForeignTables)
     for (const char* sql :
          {"DROP TABLE Image", "CREATE TABLE MSdata (a TEXT)", "INSERT INTO MSdata VALUES ('да')",
           "CREATE TABLE Scales (\"ShkalaLevel\" TEXT CHECK (\"ShkalaLevel\" <> ''))",
-          "INSERT INTO Scales VALUES ('  ')"})
+          "INSERT INTO Scales VALUES ('  ')",
+          "CREATE TABLE Notes (name VARCHAR(5) UNIQUE CHECK (length(name) <= 5))",
+          "INSERT INTO Notes VALUES ('Тесты')"})
         source.database().execute(sql);
 
     convertAndLook();
     EXPECT_EQ(source.rows("SELECT nameTZ, shema FROM TestZad"), QStringList{"|NULL"});
     EXPECT_EQ(source.number("SELECT count(*) FROM MSdata WHERE a = 'да'"), 1);
     EXPECT_TRUE(source.rows("SELECT * FROM Scales").value(0).endsWith("#5#отлично#1#"));
+    EXPECT_EQ(source.rows("SELECT * FROM Notes"), QStringList{"Тесты"});
     EXPECT_EQ(source.number("SELECT count(*) FROM Image"), 0);
 }
 
@@ -105,6 +108,37 @@ TEST_F(Conversion, PictureHasItsNaturalSizeOrFitsItsBox)
     EXPECT_EQ(zoomed.naturalSize(), QSize(4000, 2000));
     EXPECT_EQ(zoomed.image().pixelColor(0, 50), QColor(Qt::black));
     EXPECT_EQ(zoomed.image().pixelColor(1, 50), QColor(Qt::red));
+}
+
+TEST_F(Conversion, PicturesAreNumberedInTheOrderOfTheRowsThatShowThem)
+{
+    const QString picture = source.addPicture();
+    const ItemId sootv =
+        source.addItem({.tipTZ = 22, .answers = {picture, picture}, .seconds = {picture, picture}});
+    // Each pair is taken from left to right, so its reasons come in that order too.
+    source.addItem({.tipTZ = 22, .answers = {picture, "901"}, .seconds = {"902", picture}});
+    // An older bank may let an item have more content rows than the one that is shown.
+    const ItemId open = source.addItem({.tipTZ = 2, .content = picture});
+    source.database().execute("DROP INDEX OpenClose_idTZ");
+    source.database().execute(
+        "INSERT INTO OpenClose (idTZ, \"left\", top, width, heigth, text, \"All\") "
+        "SELECT idTZ, \"left\", top, width, heigth, '903', \"All\" FROM OpenClose WHERE idTZ = ?",
+        open);
+
+    const ConversionResult result = convert();
+    QStringList reasons;
+    for (const FailedObject& failure : result.ListProtokol)
+        reasons << failure.ErrorText.right(8);
+    EXPECT_EQ(reasons, (QStringList{"{{902}}.", "{{901}}."}));
+    source.reopen(target);
+    EXPECT_EQ(
+        source.rows(
+            QString("SELECT idImage1, idImage2 FROM Sootvt WHERE idTZ = %1 ORDER BY counter").arg(sootv)),
+        (QStringList{"1|2", "3|4"}));
+    EXPECT_EQ(
+        source.rows(QString("SELECT idImage FROM OpenClose WHERE idTZ = %1 ORDER BY counter").arg(open)),
+        (QStringList{"7", "NULL"}));
+    EXPECT_EQ(source.number("SELECT count(*) FROM Image"), 7);
 }
 
 TEST_F(Conversion, ItemsWithFailedObjectsAreLoggedAndDropped)
