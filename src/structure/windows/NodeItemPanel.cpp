@@ -78,12 +78,19 @@ NodeItemPanel::NodeItemPanel()
     setObjectName("PctTZ");
     ui::setBackColor(this, ui::kWorkTeal);
 
+    // The longer caption wraps within the width of the shorter one, and its figure stands by its first line.
+    QLabel* Label1 = ui::label("Label1", "Всего ТЗ в Накопителе:");
+    QLabel* Label2 = ui::label("Label2", "Кол-во ТЗ в Узле Структуры НТЗ:");
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2->setFixedWidth(Label1->sizeHint().width());
+
     auto* counters = new QGridLayout;
     counters->setSpacing(ui::pixels(120));
-    counters->addWidget(ui::label("Label1", "Всего ТЗ в Накопителе:"), 0, 0, Qt::AlignRight);
+    counters->addWidget(Label1, 0, 0, Qt::AlignRight);
     counters->addWidget(LabelItogo, 0, 1);
-    counters->addWidget(ui::label("Label2", "Кол-во ТЗ в Узле Структуры НТЗ:"), 1, 0, Qt::AlignRight);
-    counters->addWidget(LabelNode, 1, 1);
+    counters->addWidget(Label2, 1, 0, Qt::AlignRight);
+    counters->addWidget(LabelNode, 1, 1, Qt::AlignTop);
     counters->setColumnStretch(2, 1);
 
     const int margin = ui::pixels(180);
