@@ -16,8 +16,9 @@ QStringList numberedTopics(const Bank& bank, std::span<const ProtokolError> entr
     for (const db::Row& row : bank.database().query(
              "SELECT entry.key, Level1.comment, Level2.comment, Level3.comment FROM json_each(?) entry "
              "CROSS JOIN TestZad ON idTZ = entry.value "
-             "LEFT JOIN Level1 ON Level1.id1 = TestZad.id1 LEFT JOIN Level2 ON Level2.id2 = TestZad.id2 "
-             "LEFT JOIN Level3 ON Level3.id3 = TestZad.id3",
+             "LEFT JOIN Level1 ON TestZad.id1 <> 0 AND Level1.id1 = TestZad.id1 "
+             "LEFT JOIN Level2 ON TestZad.id2 <> 0 AND Level2.id2 = TestZad.id2 "
+             "LEFT JOIN Level3 ON TestZad.id3 <> 0 AND Level3.id3 = TestZad.id3",
              idList(ids))) {
         const int index = row.integer(0);
         lines[index] = QString::number(firstNumber + index) + u'.';

@@ -148,6 +148,8 @@ TEST(Protokol, TopicLinesJoinTheCommentsThatExist)
                                 {erased},
                                 {bank.addItem({.node = {topic.id1, 77, 0}})}};
     EraseTZ(bank.bank(), erased);
+    // An id of 0 means "no node at this level", whatever another program has stored under it.
+    bank.database().execute("INSERT INTO Level1 (id1, name, comment) VALUES (0, 'корень', 'Всё')");
 
     EXPECT_THAT(topicLines(bank.bank(), errors),
                 ElementsAre("1.Механика; Кинематика; ", "2.", "", "4.Механика; "));
