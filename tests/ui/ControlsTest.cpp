@@ -43,7 +43,11 @@ TEST(CellEditor, CommitsEachEditOnceAndToItsOwnCell)
 
     QStringList stored;
     const auto edit = [&](const QString& cell, const QString& typed) {
-        editor->open({0, 0, 80, 20}, {}, [&stored, cell](const QString& text) { stored << cell + text; });
+        editor->open({0, 0, 80, 20}, {}, [&stored, editor, cell](const QString& text) {
+            // A question about the edit is asked with the typed text still in sight.
+            EXPECT_TRUE(editor->isVisible() && editor->text() == text);
+            stored << cell + text;
+        });
         type(window, "editor", typed);
     };
     edit("a", "1\n");

@@ -5,6 +5,8 @@
 #include "ui/windows/Focus.h"
 #include "ui/windows/Keys.h"
 
+#include <utility>
+
 namespace zeb::ui {
 
 CellEditor::CellEditor(const QString& name, QWidget* host) : QLineEdit(host)
@@ -27,9 +29,12 @@ void CellEditor::open(const QRect& place, const QString& text, Commit commit)
 
 bool CellEditor::commit()
 {
-    const Commit store = m_commit;
-    drop();
-    return !store || runCommand(window(), [&] { store(text()); });
+    // The box stays in sight while the edit is stored, so that a question about it shows what was typed.
+    const Commit store = std::exchange(m_commit, nullptr);
+    const bool stored = !store || runCommand(window(), [&] { store(text()); });
+    if (!isOpen()) // unless storing began another edit
+        drop();
+    return stored;
 }
 
 void CellEditor::drop()
