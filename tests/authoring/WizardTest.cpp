@@ -155,6 +155,8 @@ protected:
     {
         type(editor, "WhatMadeTZ", "a<b\nR&D");
         tipTZ < 10 ? enterOpenClose(editor) : tipTZ < 20 ? enterOrder(editor) : enterSootv(editor);
+        // The matching editor's caption has a blank of its own.
+        EXPECT_EQ(textOf(editor, "OptionTZ(2)"), tipTZ > 20 ? "средней трудности " : "средней трудности");
         clickEach(editor, "OptionTZ(1) CheckLimitTime");
         type(editor, "InputTimeTZ", "-1,5 мин");
         EXPECT_FALSE(isEnabled(editor, "CmdSave"));

@@ -24,7 +24,7 @@ CharacteristicsPanel::CharacteristicsPanel(const Draft& draft, int stepCount)
     grey.setColor(QPalette::Button, QColor(0xe0, 0xe0, 0xe0));
     CmdExecute->setPalette(grey);
 
-    QBoxLayout* frames = row({{difficultyFrame(draft.difficulty), 1},
+    QBoxLayout* frames = row({{difficultyFrame(draft), 1},
                               {timeFrame(draft.item), 1},
                               column({stretch(), CmdExecute, space(8), CmdSave, stretch()})});
     setLayout(stepLayout({column({{frames, 5}, stretch()}), 1},
@@ -33,17 +33,19 @@ CharacteristicsPanel::CharacteristicsPanel(const Draft& draft, int stepCount)
     setLaidOut(false);
 }
 
-QWidget* CharacteristicsPanel::difficultyFrame(DifficultyClass difficulty)
+QWidget* CharacteristicsPanel::difficultyFrame(const Draft& draft)
 {
+    // The matching editor's caption ends in a blank.
+    const QString medium = draft.item.family() == Family::Sootv ? "средней трудности " : "средней трудности";
     OptionTZ = new QButtonGroup(this);
     QBoxLayout* options = column({});
-    for (const char* caption : {"легкое задание", "трудное задание", "средней трудности"}) {
+    for (const QString& caption : {QString("легкое задание"), QString("трудное задание"), medium}) {
         const int index = options->count();
         auto* option = named<QRadioButton>(indexed("OptionTZ", index), caption);
         OptionTZ->addButton(option, index);
         options->addWidget(option);
     }
-    OptionTZ->button(static_cast<int>(difficulty))->setChecked(true);
+    OptionTZ->button(static_cast<int>(draft.difficulty))->setChecked(true);
     setFocusProxy(OptionTZ->button(static_cast<int>(DifficultyClass::Medium)));
     return captionedFrame("Frame5", "Характеристика ТЗ", options);
 }

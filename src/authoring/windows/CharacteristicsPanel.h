@@ -29,7 +29,7 @@ public:
     QPushButton* const CmdSave;
 
 private:
-    QWidget* difficultyFrame(DifficultyClass difficulty);
+    QWidget* difficultyFrame(const Draft& draft);
     QWidget* timeFrame(const Item& item);
     QWidget* nameFrame(const QString& name);
     void limitTime(bool limited);
