@@ -44,6 +44,7 @@ struct RezultTexts {
     AnswerCounts counts;
     QDateTime start;
     QDateTime end;
+    QDate date; ///< on which the run ended, whatever the end's fraction of a second did to `end`
     Duration duration{};
 };
 

@@ -54,10 +54,12 @@ int TestRun::counter() const
 RezultTexts TestRun::results(bool interrupted) const
 {
     // The start is shown without its fraction of a second. The end loses as much, so that the times add up.
+    const QDateTime now = m_clock.localTime();
     RezultTexts texts{.title = m_regim.TestName + u'(' + m_bank.CurrentNtzName + u')',
                       .counts = countAnswers(m_stepper.list(), m_conditions.RegimTimeMode),
                       .start = TestingStartTime,
-                      .end = m_clock.localTime().addMSecs(-TestingStartTime.time().msec()),
+                      .end = now.addMSecs(-TestingStartTime.time().msec()),
+                      .date = now.date(),
                       .duration = m_clock.now() - m_start};
     if (interrupted) {
         texts.grade = "Тест прерван. Оценить результат невозможно.";

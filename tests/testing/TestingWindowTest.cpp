@@ -283,6 +283,17 @@ TEST_F(TestingWindow, TheTestsTimeRunsOutUnderTheQuestionToInterrupt)
     });
 }
 
+TEST_F(TestingWindow, TheResultsBearTheDateOnWhichTheRunEnded)
+{
+    addFamilies();
+    clock.passed = 29'600ms; // a start at 23:59:59.6
+    take({}, [&] {
+        pass(700ms);
+        interrupt();
+        EXPECT_EQ(itog(1), QLocale().toString(QDate(2025, 9, 5), QLocale::ShortFormat));
+    });
+}
+
 TEST_F(TestingWindow, TheTesteeChoosesTheLevelAndTheConditions)
 {
     addOpenItems(3, 0.7F);

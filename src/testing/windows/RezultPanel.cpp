@@ -80,7 +80,7 @@ QLayout* buildHeading(const RezultTexts& results)
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     setTextColor(title, kTitleBlue);
-    const QString date = QLocale().toString(results.end.date(), QLocale::ShortFormat);
+    const QString date = QLocale().toString(results.date, QLocale::ShortFormat);
     return column({row({itog(0, kMode, serifFont(12, Italic)), stretch(), itog(1, date)}), title});
 }
 
