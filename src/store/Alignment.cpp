@@ -201,9 +201,4 @@ void UpdateNtzStructure(Bank& bank, const QString& referencePath)
     transaction.commit();
 }
 
-void UpdateNtzStructure(Bank& bank)
-{
-    UpdateNtzStructure(bank, CreateReferenceBank());
-}
-
 } // namespace zeb

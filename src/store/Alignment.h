@@ -14,7 +14,4 @@ QString CreateReferenceBank();
 /// A column that stays keeps its type and its values, and tables that the schema lacks are left alone.
 void UpdateNtzStructure(Bank& bank, const QString& referencePath);
 
-/// The same with a reference bank of its own.
-void UpdateNtzStructure(Bank& bank);
-
 } // namespace zeb

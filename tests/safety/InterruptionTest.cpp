@@ -59,7 +59,7 @@ void deleteNode()
 void align()
 {
     Bank bank(kBank);
-    UpdateNtzStructure(bank);
+    UpdateNtzStructure(bank, CreateReferenceBank());
 }
 
 void transfer()

@@ -50,7 +50,7 @@ TEST(Alignment, RestoresTheSchemaAndKeepsTheRows)
          "CREATE INDEX surplus ON CloseOtvet (\"a\"\"b\")", "DROP INDEX Level2_id1",
          "ALTER TABLE Level1 RENAME TO old", "CREATE TABLE Level1 (comment TEXT, id1 INTEGER, name TEXT)",
          "INSERT INTO Level1 SELECT comment, id1, name FROM old", "DROP TABLE old"});
-    UpdateNtzStructure(file.bank());
+    UpdateNtzStructure(file.bank(), CreateReferenceBank());
 
     EXPECT_EQ(schemaOf(file), schema);
     EXPECT_EQ(sorted(file.dump()), rows);
@@ -64,7 +64,7 @@ TEST(Alignment, OfASoundTestFileOnlyStampsIt)
     TestBank file(FileKind::TestFile);
     run(file, {"UPDATE RGBT SET USDB = NULL", "CREATE TABLE Notes (text TEXT)"});
     const int schemaVersion = file.number("PRAGMA schema_version");
-    UpdateNtzStructure(file.bank());
+    UpdateNtzStructure(file.bank(), CreateReferenceBank());
     EXPECT_EQ(file.number("PRAGMA schema_version"), schemaVersion);
     EXPECT_EQ(file.rows("SELECT USDB FROM RGBT"), QStringList{programVersion()});
 }
@@ -75,7 +75,7 @@ TEST(Alignment, GoesWithoutAKeyThatTheRowsRefuse)
     run(file, {"DROP INDEX OpenClose_idTZ", "INSERT INTO OpenClose (idTZ) VALUES (1), (1)",
                "DROP TABLE OLELink", "CREATE TABLE OLELink (field01 INTEGER, field00 INTEGER)",
                "INSERT INTO OLELink VALUES (1, 5), (2, 5)"});
-    UpdateNtzStructure(file.bank());
+    UpdateNtzStructure(file.bank(), CreateReferenceBank());
     EXPECT_EQ(file.number("SELECT count(*) FROM OpenClose"), 2);
     EXPECT_EQ(file.rows("SELECT * FROM OLELink"), (QStringList{"5|1|NULL", "5|2|NULL"}));
 }
