@@ -45,4 +45,11 @@ private:
     ErrorNumber m_number;
 };
 
+/// Whether the file itself could not be had, which says nothing of what it holds: another program holds it,
+/// or the disk failed. A query that fails so has not found that a row is missing.
+inline bool isFileFailure(const Failure& failure)
+{
+    return failure.number() == ErrorNumber::FileInUse || failure.number() == ErrorNumber::InputOutput;
+}
+
 } // namespace zeb
