@@ -104,25 +104,37 @@ void rebuild(db::Database& database, const QString& table, const Columns& column
     database.execute("DROP TABLE " + quoted(old));
 }
 
+/// The schema's columns in the schema's order, each that the table has with the table's own type.
+Columns wantedColumns(const Columns& present, const Columns& reference, QStringList* kept = nullptr)
+{
+    Columns wanted = reference;
+    for (Column& column : wanted) {
+        const auto same =
+            std::ranges::find_if(present, [&](const Column& c) { return sameName(c.name, column.name); });
+        if (same != present.end()) {
+            column.type = same->type;
+            if (kept)
+                *kept << quoted(column.name);
+        }
+    }
+    return wanted;
+}
+
+bool sameColumns(const Columns& present, const Columns& wanted)
+{
+    return std::ranges::equal(present, wanted, {}, &Column::sql, &Column::sql);
+}
+
 void alignColumns(db::Database& database, const QString& table, const Columns& reference)
 {
     const Columns present = columnsOf(database, table);
     if (present.empty())
         return create(database, table, reference);
 
-    Columns wanted = reference;
     QStringList kept;
-    for (Column& column : wanted) {
-        const auto same =
-            std::ranges::find_if(present, [&](const Column& c) { return sameName(c.name, column.name); });
-        if (same != present.end()) {
-            column.type = same->type;
-            kept << quoted(column.name);
-        }
-    }
-
+    Columns wanted = wantedColumns(present, reference, &kept);
     const auto apply = [&] {
-        if (!std::ranges::equal(present, wanted, {}, &Column::sql, &Column::sql))
+        if (!sameColumns(present, wanted))
             rebuild(database, table, wanted, kept);
     };
     if (unlessRowsRefuse(database, apply))
@@ -145,6 +157,23 @@ void alignIndexes(db::Database& database, const QString& table, const db::Databa
         if (!present.contains(index.text(0)))
             unlessRowsRefuse(database, [&] { database.execute(index.text(1)); });
     }
+}
+
+/// Whether the bank has every table, column and index of the reference, as the alignment would leave it.
+bool isAligned(const db::Database& database, const db::Database& reference)
+{
+    for (const QString& table : reference.tableNames()) {
+        const Columns present = columnsOf(database, table);
+        if (present.empty() || !sameColumns(present, wantedColumns(present, columnsOf(reference, table))))
+            return false;
+        QStringList presentIndexes = indexesOf(database, table);
+        QStringList wantedIndexes = indexesOf(reference, table);
+        presentIndexes.sort();
+        wantedIndexes.sort();
+        if (presentIndexes != wantedIndexes)
+            return false;
+    }
+    return true;
 }
 
 /// Creates an empty file under a free name drawn at random: in the working directory, or else in the
@@ -190,15 +219,26 @@ void UpdateNtzStructure(Bank& bank, const QString& referencePath)
     const db::Database reference(referencePath);
 
     db::Database& database = bank.database();
+    // A bank that needs nothing is not written, so that it can be checked while another program writes to it.
+    const bool hasIdentity = database.query("SELECT 1 FROM RGBT").next();
+    if ((!hasIdentity || readIdentity(bank).USDB == programVersion()) && isAligned(database, reference))
+        return;
+
     database.execute("PRAGMA legacy_alter_table = ON"); // a renaming is not to look into foreign views
-    db::Transaction transaction(database);
-    for (const QString& table : reference.tableNames()) {
-        alignColumns(database, table, columnsOf(reference, table));
-        alignIndexes(database, table, reference);
+    try {
+        db::Transaction transaction(database);
+        for (const QString& table : reference.tableNames()) {
+            alignColumns(database, table, columnsOf(reference, table));
+            alignIndexes(database, table, reference);
+        }
+        if (hasIdentity)
+            updateIdentity(bank, {{"USDB", programVersion()}});
+        transaction.commit();
+    } catch (const Failure& failure) {
+        if (failure.number() != ErrorNumber::FileInUse)
+            throw;
+        throw Failure(ErrorNumber::StructureInUse, failure.description());
     }
-    if (database.query("SELECT 1 FROM RGBT").next())
-        updateIdentity(bank, {{"USDB", programVersion()}});
-    transaction.commit();
 }
 
 } // namespace zeb

@@ -66,9 +66,18 @@ void CompactNtzDatabase(const QString& path)
     db::Database database(path, FileLock::Kind::Exclusive);
     if (database.isReadOnly())
         throw Failure(ErrorNumber::ReadOnly, "База данных доступна только для чтения.");
-    PendingFile compacted(path);
-    database.execute("VACUUM INTO ?", compacted.path());
-    compacted.commit();
+    // In place, under SQLite's own lock, which other programs see too: one that has the file open keeps it,
+    // and what it has written. The journal leaves the bank whole when the compaction is cut short.
+    const auto freePages = [&] { return database.queryInteger("PRAGMA freelist_count").value_or(0); };
+    const int freeBefore = freePages();
+    try {
+        database.execute("VACUUM");
+    } catch (const Failure&) {
+        // SQLite shortens the file only after the compaction has been committed, and reports a failure to do
+        // so all the same. The compacted bank is then whole, only longer than it needs to be.
+        if (freeBefore == 0 || freePages() != 0)
+            throw;
+    }
 }
 
 void copyBankFile(const QString& source, const QString& target)

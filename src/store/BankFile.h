@@ -27,7 +27,8 @@ QString withExtensionOf(FileKind kind, const QString& path);
 /// The free bytes of the volume that holds the file; -1 when it cannot be examined.
 qint64 DiskFreeBytes(const QString& path);
 
-/// Replaces a closed bank by a compacted copy in one step. Throws FileInUse while any program has it open.
+/// Compacts a closed bank in one step. Throws FileInUse while one of our programs has it open, or another
+/// program holds it.
 void CompactNtzDatabase(const QString& path);
 
 /// Copies a bank whole, or leaves no copy.

@@ -46,12 +46,15 @@ int nearestForm(int tipTZ)
     return tipTZ >= 7 && tipTZ <= 19 ? 13 : std::min(tipTZ, 23);
 }
 
-/// The check goes on past a step that fails: a query that cannot be run has found nothing.
+/// The check goes on past a step that fails on what the bank holds: a query that cannot be run has found
+/// nothing. A bank that another program holds, or a failing disk, ends the check: nothing has been found.
 void attempt(const std::function<void()>& step)
 {
     try {
         step();
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        if (isFileFailure(failure))
+            throw;
     }
 }
 
@@ -141,42 +144,75 @@ QStringList findViolations(const Bank& bank)
     return findings;
 }
 
-void roundMera2(db::Database& database)
+/// The items whose `mera2` is to be rounded, with the value that they are to have.
+std::vector<std::pair<ItemId, float>> roundedMera2(const db::Database& database)
 {
-    db::Transaction transaction(database);
     std::vector<std::pair<ItemId, float>> changes;
     for (const db::Row& item : database.query("SELECT idTZ, mera2 FROM TestZad WHERE tipTZ IS NOT NULL")) {
         const float mera2 = toSingle(roundHalfEven(item.single(1, 1), kMeraDecimals));
         if (item.value(1) != db::Value(mera2))
             changes.emplace_back(item.integer(0), mera2);
     }
+    return changes;
+}
+
+void roundMera2(db::Database& database)
+{
+    db::Transaction transaction(database);
     db::Statement update = database.prepare("UPDATE TestZad SET mera2 = ? WHERE idTZ = ?");
-    for (const auto& [id, mera2] : changes)
+    for (const auto& [id, mera2] : roundedMera2(database))
         update.bind(mera2, id).run();
     transaction.commit();
 }
 
-void removeStaleLinks(db::Database& database)
+constexpr auto kStaleLink = "field01 IN (SELECT idOle FROM OLE WHERE NOT NoTemp)"
+                            " OR (field01 IN (SELECT idOle FROM OLE WHERE NoTemp)"
+                            " AND NOT EXISTS (SELECT 1 FROM TestZad WHERE idTZ = field02))";
+
+/// The repairs are made all together or, when the bank is held, not at all. A bank that needs none is not
+/// written, so that it can be checked while another program writes to it.
+void repair(db::Database& database)
 {
-    database.execute("DELETE FROM OLELink WHERE field01 IN (SELECT idOle FROM OLE WHERE NOT NoTemp)"
-                     " OR (field01 IN (SELECT idOle FROM OLE WHERE NoTemp)"
-                     " AND NOT EXISTS (SELECT 1 FROM TestZad WHERE idTZ = field02))");
+    bool due = false;
+    attempt([&] { due = !roundedMera2(database).empty(); });
+    attempt(
+        [&] { due = due || database.query(QString("SELECT 1 FROM OLELink WHERE ") + kStaleLink).next(); });
+    if (!due)
+        return;
+    db::Transaction transaction(database);
+    attempt([&] { roundMera2(database); });
+    attempt([&] { database.execute(QString("DELETE FROM OLELink WHERE ") + kStaleLink); });
+    transaction.commit();
+}
+
+/// What the bank's content refuses ends the alignment where it failed, and the checks go on. A bank held by
+/// another program ends the check. Returns why no reference bank could be made.
+std::optional<Failure> align(Bank& bank)
+{
+    QString reference;
+    try {
+        reference = CreateReferenceBank();
+    } catch (const Failure& failure) {
+        return failure;
+    }
+    try {
+        UpdateNtzStructure(bank, reference);
+    } catch (const Failure& failure) {
+        if (isFileFailure(failure) || failure.number() == ErrorNumber::StructureInUse)
+            throw;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 QStringList CheckNtzIntegrity(Bank& bank, std::optional<Failure>* unaligned)
 {
-    try {
-        const QString reference = CreateReferenceBank();
-        attempt([&] { UpdateNtzStructure(bank, reference); });
-    } catch (const Failure& failure) {
-        if (unaligned)
-            *unaligned = failure;
-    }
+    const std::optional<Failure> refused = align(bank);
+    if (refused && unaligned)
+        *unaligned = refused;
     QStringList findings = findViolations(bank);
-    attempt([&] { roundMera2(bank.database()); });
-    attempt([&] { removeStaleLinks(bank.database()); });
+    repair(bank.database());
     return findings;
 }
 

@@ -9,8 +9,10 @@ namespace zeb {
 
 /// Aligns the bank with the schema, looks for items that have lost their content, answers or objects,
 /// rounds `mera2` and removes stale object links. Returns a line "{{id}} finding" for each violation.
-/// What cannot be written is skipped; throws when the items cannot be read. When no reference bank can be
-/// made, the bank is checked as it stands and `unaligned` receives the reason.
+/// What the bank's content refuses is skipped; throws when the items cannot be read. When no reference bank
+/// can be made, the bank is checked as it stands and `unaligned` receives the reason. While another program
+/// holds the bank, or its disk fails, the check throws and has made none of its repairs: StructureInUse
+/// when the bank needed an alignment.
 QStringList CheckNtzIntegrity(Bank& bank, std::optional<Failure>* unaligned = nullptr);
 
 /// Appends the findings under a heading to "CheckZEB.txt" beside the program. Returns that file's path.

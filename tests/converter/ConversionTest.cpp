@@ -5,6 +5,7 @@
 #include "store/Integrity.h"
 #include "store/Koder.h"
 #include "store/Objects.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/Testing.h"
 
@@ -184,6 +185,24 @@ TEST_F(Conversion, FailureLeavesTheOldTargetAndNothingElse)
     EXPECT_EQ(failureOf([&] { convert(); }), ErrorNumber::FileInUse);
     EXPECT_EQ(fileBytes(target), "прежний");
     EXPECT_EQ(QFileInfo(target).dir().entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Conversion, LeavesATargetThatAnotherProgramIsWriting)
+{
+    source.addNode({}, "Механика");
+    convert();
+    {
+        OtherProgram other(target);
+        EXPECT_EQ(other.run("BEGIN IMMEDIATE; DELETE FROM Level1"), "");
+        const QString journal = target + "-journal";
+        ASSERT_TRUE(QFileInfo::exists(journal));
+
+        EXPECT_EQ(failureOf([&] { convert(); }), ErrorNumber::FileInUse);
+        EXPECT_TRUE(QFileInfo::exists(journal));
+        EXPECT_EQ(other.run("COMMIT; SELECT count(*) FROM Level1"), "0");
+    }
+    convert();
+    EXPECT_EQ(OtherProgram(target).run("SELECT count(*) FROM Level1"), "1");
 }
 
 } // namespace

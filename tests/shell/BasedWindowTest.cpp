@@ -1,8 +1,11 @@
 #include "shell/windows/BasedWindow.h"
 
 #include "base/Files.h"
+#include "base/Version.h"
 #include "store/Identity.h"
 #include "store/Password.h"
+#include "store/Schema.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -159,6 +162,59 @@ TEST_F(MainWindow, CheckSaysWhyTheBankCouldNotBeAligned)
     click(window, "MnuDiagnoz(3)");
 }
 
+TEST_F(MainWindow, CheckOfABankThatAnotherProgramHoldsFindsNothing)
+{
+    file.reopen();
+    file.addItem({.answers = {}, .fields = {{"mera2", 0.123456F}}});
+    file.close();
+    open(file.path());
+    const QString report = programFileToWrite("CheckZEB.txt");
+    OtherProgram other(file.path());
+
+    for (const char* hold : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE; UPDATE Level1 SET comment = 'его'"}) {
+        EXPECT_EQ(other.run(hold), "");
+        user.expectMessage("в данный момент открыта другим пользователем");
+        click(window, "MnuDiagnoz(3)");
+        EXPECT_FALSE(QFileInfo::exists(report));
+        EXPECT_EQ(other.run("SELECT round(mera2, 6) FROM TestZad"), "0.123456");
+        EXPECT_EQ(other.run("ROLLBACK"), "");
+    }
+
+    // Reading alone, another program is no obstacle to a bank that needs no repair.
+    user.expectMessage("Обнаружены нарушения в информационных ссылках.");
+    click(window, "MnuDiagnoz(3)");
+    EXPECT_EQ(other.run("BEGIN IMMEDIATE; UPDATE Level1 SET comment = 'его'"), "");
+    user.expectMessage("Обнаружены нарушения в информационных ссылках.");
+    click(window, "MnuDiagnoz(3)");
+    EXPECT_EQ(readLines(report).size(), 4);
+    EXPECT_EQ(other.run("COMMIT"), "");
+}
+
+TEST_F(MainWindow, OpensAnOlderBankOnlyWhenItCanBeAligned)
+{
+    file.reopen();
+    file.database().execute("ALTER TABLE TestZad DROP COLUMN statmera3");
+    updateIdentity(file.bank(), {{"USDB", "1.0.1"}});
+    file.close();
+    OtherProgram other(file.path());
+    EXPECT_EQ(other.run("BEGIN IMMEDIATE"), "");
+
+    open(file.path(), [&] {
+        user.expectMessage("Необходимы изменения в Информационной структуре Физика\r\n"
+                           "Модификация структуры допустима только в монопольном режиме.");
+    });
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(other.run("SELECT USDB FROM RGBT; SELECT count(*) FROM pragma_table_info('TestZad')"),
+              "1.0.1\n" + QString::number(tableDef(u"TestZad").fields.size() - 1));
+
+    EXPECT_EQ(other.run("ROLLBACK"), "");
+    open(file.path(), [&] { user.expectMessage("Нарушений не обнаружено."); });
+    EXPECT_EQ(status(), "Физика(" + file.path() + ")");
+    EXPECT_EQ(
+        other.run("SELECT USDB = '" + programVersion() + "' FROM RGBT; SELECT count(statmera3) FROM TestZad"),
+        "1\n0");
+}
+
 TEST_F(MainWindow, SavesACopyUnderItsKindsExtensionAndOpensIt)
 {
     open(file.path());
@@ -197,11 +253,22 @@ TEST_F(MainWindow, CompactsUnlessAnotherProgramHasTheBankOpen)
     EXPECT_EQ(QFileInfo(file.path()).size(), size);
 
     file.close();
+    OtherProgram other(file.path());
+    EXPECT_EQ(other.run("BEGIN IMMEDIATE; INSERT INTO voc01 VALUES (100, 'его')"), "");
+    user.expectMessage("в данный момент открыта другим пользователем");
+    click(window, "MnuNTZvse(9)");
+    EXPECT_EQ(QFileInfo(file.path()).size(), size);
+    EXPECT_EQ(other.run("COMMIT"), "");
+
+    // A program that keeps the bank open keeps writing to it after the compaction.
     click(window, "MnuNTZvse(9)");
     EXPECT_LT(QFileInfo(file.path()).size(), size / 2);
     EXPECT_EQ(status(), "Физика(" + file.path() + ")");
     EXPECT_EQ(filesBeside(), QStringList{"bank.zeb"});
+    EXPECT_EQ(other.run("INSERT INTO voc01 VALUES (101, 'его')"), "");
     file.reopen();
+    EXPECT_EQ(file.rows("SELECT tiptz FROM voc01 WHERE tiptz > 99"), (QStringList{"100", "101"}));
+    file.database().execute("DELETE FROM voc01 WHERE tiptz > 99");
     EXPECT_EQ(file.dump(), rows);
 }
 

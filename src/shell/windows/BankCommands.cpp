@@ -91,14 +91,24 @@ void BankCommands::compact()
     attach(path);
 }
 
-void BankCommands::checkIntegrity()
+bool BankCommands::checkIntegrity()
 {
     std::optional<Failure> unaligned;
-    const QStringList findings = whileBusy([&] { return CheckNtzIntegrity(*m_bank, &unaligned); });
+    QStringList findings;
+    try {
+        findings = whileBusy([&] { return CheckNtzIntegrity(*m_bank, &unaligned); });
+    } catch (const Failure& failure) {
+        if (!isFileFailure(failure) && failure.number() != ErrorNumber::StructureInUse)
+            throw;
+        // Nothing was found, so nothing is reported: the author is told why.
+        ShowErrorMessage(m_window, failure, m_bank->CurrentNtzName);
+        return false;
+    }
     if (unaligned)
         YQ_CreateNTZ::ShowCreationFailure(m_window, *unaligned);
     showMessage(m_window, QMessageBox::Information, "Проверка информационной целостности",
                 "Диагностика завершена.\r\r" + reportFindings(*m_bank, findings));
+    return true;
 }
 
 void BankCommands::ExitProgram()
@@ -146,10 +156,12 @@ bool BankCommands::OpenNtzDatabase(const QString& path)
 
     bool granted = false;
     runCommand(m_window, [&] { granted = CheckNtzParol(m_window, identity.parol); });
+    // A bank that could not be aligned because another program holds it is not worked on: it may lack
+    // columns that every command needs. The next opening aligns it.
+    if (granted && identity.USDB != programVersion())
+        runCommand(m_window, [&] { granted = checkIntegrity(); });
     if (!granted)
         detach();
-    else if (identity.USDB != programVersion())
-        runCommand(m_window, [&] { checkIntegrity(); });
     return granted;
 }
 

@@ -24,7 +24,8 @@ public:
 
     void saveAs();
     void compact();
-    void checkIntegrity();
+    /// False when it could not be made, since another program holds the bank or its disk failed.
+    bool checkIntegrity();
 
     /// Writes the recent list and closes the bank without a question.
     void ExitProgram();
