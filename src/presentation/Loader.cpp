@@ -156,7 +156,9 @@ std::optional<Item> LoadTZ(const Bank& bank, ItemId id)
 {
     try {
         return ItemReader(bank, id).read();
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        if (isFileFailure(failure)) // the item may be whole: the file could not be read
+            throw;
         return std::nullopt;
     }
 }

@@ -6,7 +6,8 @@ namespace zeb {
 
 /// A stored item with its answers in the order of their counters. Nothing when it is missing or damaged:
 /// a table without its rows, a Null where a value is needed. A code that names no form gives an item without
-/// a body, and a bank without display options gives those of a new bank.
+/// a body, and a bank without display options gives those of a new bank. A file that cannot be read, held
+/// by another program or failing on the disk, is thrown as its Failure.
 std::optional<Item> LoadTZ(const Bank& bank, ItemId id);
 
 bool isStoredItem(const Bank& bank, ItemId id);

@@ -1,5 +1,6 @@
 #include "itemlist/windows/YQ_Statistika.h"
 #include "store/windows/StructureView.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -41,6 +42,31 @@ TEST(CharacteristicsWindow, ShowsTheSharesOfTheSelectedNode)
         tree.select(parent);
         tree.select({});
         EXPECT_EQ(shares(window), "50% (3/6)|50|50% (3/6)|50");
+        click(window, "Cmd");
+    });
+    YQ_Statistika::run(nullptr, bank.bank());
+}
+
+TEST(CharacteristicsWindow, ShowsNoSharesOfANodeThatCouldNotBeRead)
+{
+    TestBank bank;
+    const NodeId parent = bank.addNode({}, "Механика");
+    const NodeId node = bank.addNode(parent, "Силы");
+    bank.addItem({.node = node});
+    bank.addItem({});
+    bank.bank().CurrentNodeIds = node;
+    User user;
+    user.expectWindow("YQ_Statistika", [&](QWidget& window) {
+        auto& tree = child<StructureView>(window, "trvNTZ");
+        EXPECT_EQ(shares(window), "50% (1/2)|50|100% (1/1)|100");
+        OtherProgram other(bank.path());
+        other.run("BEGIN EXCLUSIVE");
+        user.expectMessage("открыта другим пользователем");
+        tree.select(parent);
+        EXPECT_EQ(shares(window), "|0||0");
+        other.run("COMMIT");
+        tree.select(node);
+        EXPECT_EQ(shares(window), "50% (1/2)|50|100% (1/1)|100");
         click(window, "Cmd");
     });
     YQ_Statistika::run(nullptr, bank.bank());

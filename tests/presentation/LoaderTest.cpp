@@ -4,6 +4,7 @@
 #include "presentation/Elements.h"
 #include "presentation/Protokol.h"
 #include "store/Items.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/Testing.h"
 
@@ -82,6 +83,17 @@ TEST(Loader, RefusesADamagedItemButNotAnOptionalNull)
         bank.database().execute(damage);
         EXPECT_EQ(LoadTZ(bank.bank(), id).has_value(), loads) << damage;
     }
+}
+
+TEST(Loader, AFileHeldByAnotherProgramIsNoDamagedItem)
+{
+    TestBank bank;
+    const ItemId id = bank.addItem({});
+    OtherProgram other(bank.path());
+    other.run("BEGIN EXCLUSIVE");
+    EXPECT_EQ(failureOf([&] { LoadTZ(bank.bank(), id); }), ErrorNumber::FileInUse);
+    other.run("COMMIT");
+    EXPECT_TRUE(LoadTZ(bank.bank(), id));
 }
 
 TEST(Loader, AnItemsOwnOptionsGoBeforeTheBanks)

@@ -3,6 +3,7 @@
 #include "structure/windows/DraggedItems.h"
 #include "structure/windows/NodeItemList.h"
 #include "structure/windows/YQ_StructuraNTZ.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -214,6 +215,37 @@ TEST_F(StructureEditor, ANewNodeIsSavedOrGoes)
     });
     EXPECT_THAT(file.rows("SELECT name FROM Level1"), ElementsAre("Оптика", "Пусто", "Атом"));
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы", "Волны"));
+}
+
+TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalseFigures)
+{
+    edit([&](const Editor& editor) {
+        const auto shown = [&] {
+            return editor.listed() + u'|' + editor.texts({"LabelNode", "LabelItogo", "LabelPr"}) + u'|' +
+                   (isVisible(editor.window, "LabelPr") ? "bar" : "");
+        };
+        editor.clickNode(lenses);
+        // A program that is writing still lets the list be read; one that holds the file alone does not.
+        const std::pair<QString, QString> holds[] = {
+            {"BEGIN IMMEDIATE; UPDATE TestZad SET nameTZ = nameTZ", "а б|2|3|67%|bar"},
+            {"BEGIN EXCLUSIVE", "|||0%|"}};
+        for (const auto& [hold, expected] : holds) {
+            OtherProgram other(file.path());
+            other.run(hold);
+            click(editor.window, "MnuMore2(1)");
+            user.expectMessage("открыта другим пользователем");
+            type(editor.window, "TxtName", "Волны\n");
+            EXPECT_EQ(current(), optics) << hold;
+            EXPECT_EQ(editor.shownAsSelected(), optics) << hold;
+            EXPECT_EQ(editor.tree.nodes().rowCount(editor.tree.nodes().indexOf(optics)), 1) << hold;
+            EXPECT_EQ(shown(), expected) << hold;
+            EXPECT_EQ(editor.itemCommands(), expected.startsWith('|') ? "1" : "1357") << hold;
+            other.run("COMMIT");
+        }
+        editor.clickNode(optics);
+        EXPECT_EQ(shown(), "а б|2|3|67%|bar");
+    });
+    EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));
 }
 
 TEST_F(StructureEditor, RenamesByMenuAndByAClickOnTheText)

@@ -90,6 +90,12 @@ void MeraHistogram::DrawMeraHistogram(NodeCharacteristics node)
     update();
 }
 
+void MeraHistogram::clear()
+{
+    m_node.reset();
+    update();
+}
+
 void MeraHistogram::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);

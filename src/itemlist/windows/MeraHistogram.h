@@ -13,6 +13,8 @@ public:
     MeraHistogram();
 
     void DrawMeraHistogram(NodeCharacteristics node);
+    /// Blank again.
+    void clear();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

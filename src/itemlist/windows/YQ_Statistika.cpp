@@ -1,5 +1,6 @@
 #include "itemlist/windows/YQ_Statistika.h"
 
+#include "base/Failure.h"
 #include "itemlist/windows/MeraHistogram.h"
 #include "store/windows/StructureView.h"
 #include "ui/Look.h"
@@ -81,7 +82,18 @@ void YQ_Statistika::showNode(NodeId node)
 {
     if (node.level() == 0) // the root leaves what is shown as it is
         return;
-    const NodeCharacteristics found = readCharacteristics(m_bank, node);
+    NodeCharacteristics found;
+    try {
+        found = readCharacteristics(m_bank, node);
+    } catch (const Failure&) {
+        // What stays would be taken for the figures of the node now selected.
+        for (int index = 0; index < std::ssize(PrgBar); ++index) {
+            PrgBar[index]->setValue(0);
+            m_shares[index]->clear();
+        }
+        Pct->clear();
+        throw;
+    }
     PrgBar[0]->setValue(found.ofBank.percent());
     m_shares[0]->setText(found.ofBank.whole == 0 ? "0" : found.ofBank.text());
     PrgBar[1]->setValue(found.ofParent.percent());

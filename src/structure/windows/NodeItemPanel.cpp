@@ -48,8 +48,16 @@ public:
     {
         m_percent = percent;
         LabelPr->setText(QString::number(percent.value_or(0)) + u'%');
+        LabelPr->show();
         Shape2->setVisible(percent.has_value());
         arrange();
+    }
+
+    /// An empty frame.
+    void clear()
+    {
+        setPercent(std::nullopt);
+        LabelPr->hide();
     }
 
 protected:
@@ -105,6 +113,19 @@ void NodeItemPanel::showItems(NodeItems items)
     m_bar->setPercent(items.percent());
     LstTZ->items().setRows(std::move(items.rows));
     LstTZ->scrollToTop();
+}
+
+void NodeItemPanel::showNothing()
+{
+    LabelItogo->clear();
+    LabelNode->clear();
+    m_bar->clear();
+    LstTZ->items().setRows({});
+}
+
+bool NodeItemPanel::showsNothing() const
+{
+    return LabelItogo->text().isEmpty();
 }
 
 } // namespace zeb

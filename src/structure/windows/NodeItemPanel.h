@@ -11,6 +11,9 @@ public:
 
     NodeItemList& list() const { return *LstTZ; }
     void showItems(NodeItems items);
+    /// No list and no figures, for when the bank could not be read.
+    void showNothing();
+    bool showsNothing() const;
 
 private:
     class ShareBar;

@@ -73,7 +73,11 @@ void YQ_StructuraNTZ::build()
 void YQ_StructuraNTZ::connectControls()
 {
     ui::onSignal(trvNTZ, &EditableTree::nodeSelected, this, [this](NodeId node) { NodeClick(node); });
-    connect(trvNTZ, &EditableTree::clicked, this, [this] { showPath(trvNTZ->selectedNode()); });
+    ui::onSignal(trvNTZ, &EditableTree::clicked, this, [this] {
+        showPath(trvNTZ->selectedNode());
+        if (PctTZ->showsNothing()) // a click on the node whose items could not be read tries again
+            FillLstTZ();
+    });
     connect(trvNTZ, &EditableTree::renameRequested, this, [this] { command([&] { renameNode(); }); });
     connect(trvNTZ, &EditableTree::menuRequested, this,
             [this](NodeId node, QPoint place) { m_menus->popUpNodeMenu(node.level(), place); });
@@ -151,13 +155,16 @@ void YQ_StructuraNTZ::showPath(NodeId node)
 
 void YQ_StructuraNTZ::FillLstTZ()
 {
-    // After a failure the list is empty, and not left with another node's items.
-    NodeItems items;
-    ui::runCommand(this, [&] {
+    // A list that could not be read shows no figures, rather than another node's or a count of none, and
+    // the failure goes on to the command that wanted it.
+    try {
         const ui::BusyPointer busy; // it is brief, and measurably slower on a worker thread
-        items = readNodeItems(m_bank, m_bank.CurrentNodeIds, PctTZ->list().items().sortColumn());
-    });
-    PctTZ->showItems(std::move(items));
+        PctTZ->showItems(readNodeItems(m_bank, m_bank.CurrentNodeIds, PctTZ->list().items().sortColumn()));
+    } catch (const Failure&) {
+        PctTZ->showNothing();
+        EnableMenus();
+        throw;
+    }
     EnableMenus();
 }
 
