@@ -7,16 +7,28 @@
 
 #include <QAbstractButton>
 #include <QSlider>
+#include <QTreeWidget>
 
 namespace zeb::test {
 namespace {
 
-TEST(Family, ClosesOnABankWithoutTests)
+TEST(Family, ClosesOnABankWithoutTestsWithNothingChosenBehindItsMessage)
 {
     TestBank file;
     User user;
     user.expectWindow("YQ_ViborTest");
-    user.expectCoded(ui::Coded::NoTests);
+    user.expectWindow("ZEB_ErrS", [](QWidget& message) {
+        const QWidget& window = *message.parentWidget();
+        const auto& tree = child<QTreeWidget>(window, "TrvBT");
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), "Физика");
+        EXPECT_EQ(tree.currentItem(), nullptr);
+        EXPECT_TRUE(tree.selectedItems().isEmpty());
+        for (const char* panel : {"Picture1", "Picture3"})
+            EXPECT_FALSE(isVisible(window, panel)) << panel;
+        EXPECT_FALSE(isEnabled(window, "Testing"));
+        EXPECT_EQ(textOf(message, "Prichina"), ui::codedText(ui::Coded::NoTests));
+        click(message, "ok");
+    });
     YQ_ViborTest::browse(nullptr, file.bank());
 }
 
