@@ -1,5 +1,6 @@
 #include "generation/Grading.h"
 
+#include "base/Text.h"
 #include "store/Identity.h"
 
 namespace zeb {
@@ -18,10 +19,17 @@ Grading gradingOf(const QString& text, int zachet)
     return {std::move(grades), zachet};
 }
 
-Grading bankGrading(const Bank& bank, const QString& ifNull)
+/// The bank's default text and pass level, each as stored or else the stand-in.
+std::pair<QString, int> storedDefault(const Bank& bank, const QString& ifNull)
 {
     const Identity identity = readIdentity(bank);
-    return gradingOf(identity.ShkalaLevel.value_or(ifNull), identity.meraZachet.value_or(1));
+    return {identity.ShkalaLevel.value_or(ifNull), identity.meraZachet.value_or(1)};
+}
+
+Grading bankGrading(const Bank& bank, const QString& ifNull)
+{
+    const auto [text, zachet] = storedDefault(bank, ifNull);
+    return gradingOf(text, zachet);
 }
 
 } // namespace
@@ -29,6 +37,16 @@ Grading bankGrading(const Bank& bank, const QString& ifNull)
 Grading LoadShkalaRGBT(const Bank& bank)
 {
     return bankGrading(bank, kFallbackScale);
+}
+
+std::pair<QString, int> defaultOfNewTest(const Bank& bank)
+{
+    const auto [text, zachet] = storedDefault(bank, kFallbackScale);
+    const Grading shown = gradingOf(text, zachet);
+    // A run reads a blank or broken text by rules of its own, so the scale shown in its place is stored.
+    if (shown.malformedText || !trimBlanks(text).endsWith(u'#'))
+        return {BuildShkala(shown.grades), zachet};
+    return {text, zachet};
 }
 
 Grading gradingOfTest(const Bank& bank, const Regim& regim)

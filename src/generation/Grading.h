@@ -3,6 +3,8 @@
 #include "store/Regim.h"
 #include "store/Shkala.h"
 
+#include <utility>
+
 // The grading scale of a test or of the bank, as the generator and the scale editor hold it.
 
 namespace zeb {
@@ -26,6 +28,10 @@ struct Grading {
 
 /// The bank's default, which a test falls back on and "Восстановить" brings back.
 Grading LoadShkalaRGBT(const Bank& bank);
+
+/// The scale and the pass level that a new test stores: the bank's default as `LoadShkalaRGBT` reads it, so
+/// that a run grades the test by the scale that the generator shows for it.
+std::pair<QString, int> defaultOfNewTest(const Bank& bank);
 
 /// The test's own scale, or the bank's default when it lacks the scale or the pass level.
 Grading gradingOfTest(const Bank& bank, const Regim& regim);

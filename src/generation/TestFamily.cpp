@@ -2,7 +2,6 @@
 
 #include "base/Collation.h"
 #include "base/Text.h"
-#include "store/Identity.h"
 
 #include <algorithm>
 
@@ -37,10 +36,8 @@ std::vector<Regim> readTestFamily(const Bank& bank)
 Regim NewRegim(Bank& bank)
 {
     db::Transaction transaction(bank.database());
-    const Identity identity = readIdentity(bank);
-    Regim regim{.TestName = firstFreeName(readRegims(bank)),
-                .ShkalaLevel = identity.ShkalaLevel,
-                .meraZachet = identity.meraZachet};
+    const auto [scale, zachet] = defaultOfNewTest(bank);
+    Regim regim{.TestName = firstFreeName(readRegims(bank)), .ShkalaLevel = scale, .meraZachet = zachet};
     Fields fields = regimFields(regim);
     fields.insert(fields.end(), {{"opt04", 100}, {"opt11", 0.25}, {"opt12", 0.5}, {"opt13", 0.75}});
     regim.idTest = bank.insert("Regim", fields);

@@ -9,7 +9,7 @@ namespace zeb {
 /// All tests, in the Russian order of their names.
 std::vector<Regim> readTestFamily(const Bank& bank);
 
-/// Adds a test with the bank's default scale, named "Тест_" and the first free number.
+/// Adds a test with the bank's default scale, stored as its own, named "Тест_" and the first free number.
 Regim NewRegim(Bank& bank);
 
 /// Writes every parameter, with `grading` for the scale and the pass level. Nothing for a deleted test.

@@ -1,20 +1,34 @@
 #include "generation/Composition.h"
 #include "generation/TestFamily.h"
+#include "generation/windows/YQ_GenTest.h"
 #include "generation/windows/YQ_ViborTest.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
 #include <QAbstractButton>
+#include <QSlider>
+#include <QTreeWidget>
 
 namespace zeb::test {
 namespace {
 
-TEST(Family, ClosesOnABankWithoutTests)
+TEST(Family, ClosesOnABankWithoutTestsWithNothingChosenBehindItsMessage)
 {
     TestBank file;
     User user;
     user.expectWindow("YQ_ViborTest");
-    user.expectCoded(ui::Coded::NoTests);
+    user.expectWindow("ZEB_ErrS", [](QWidget& message) {
+        const QWidget& window = *message.parentWidget();
+        const auto& tree = child<QTreeWidget>(window, "TrvBT");
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), "Физика");
+        EXPECT_EQ(tree.currentItem(), nullptr);
+        EXPECT_TRUE(tree.selectedItems().isEmpty());
+        for (const char* panel : {"Picture1", "Picture3"})
+            EXPECT_FALSE(isVisible(window, panel)) << panel;
+        EXPECT_FALSE(isEnabled(window, "Testing"));
+        EXPECT_EQ(textOf(message, "Prichina"), ui::codedText(ui::Coded::NoTests));
+        click(message, "ok");
+    });
     YQ_ViborTest::browse(nullptr, file.bank());
 }
 
@@ -79,6 +93,47 @@ TEST(Family, RunsATestByItsCompositionAndScale)
             press(window, Qt::Key_Return);
             EXPECT_TRUE(isEnabled(window, "Testing"));
             window.close();
+        });
+        YQ_ViborTest::browse(nullptr, file.bank());
+    }
+}
+
+TEST(Family, GradesANewTestByTheScaleThatTheGeneratorShowedForIt)
+{
+    for (const FileKind kind : {FileKind::Bank, FileKind::TestFile}) {
+        TestBank file(kind);
+        for (int item = 0; item < 5; ++item)
+            file.addItem();
+        User user;
+        user.expectWindow("YQ_GenTest", [&](QWidget& generator) {
+            user.expectWindow("YQ_ShkalaOtm", [](QWidget& editor) {
+                QStringList bounds;
+                for (int grade = 0; grade < 4; ++grade)
+                    bounds << textOf(editor, QString("lblOtmInVed(%1)").arg(grade)) + " " +
+                                  textOf(editor, QString("LblUpperBoundClass(%1)").arg(grade));
+                EXPECT_EQ(bounds.join(", "), "2 0,25, 3 0,5, 4 0,75, 5 1");
+                EXPECT_EQ(child<QSlider>(editor, "Slider1").value(), 1);
+                click(editor, "MnuShkala(4)");
+            });
+            click(generator, "CmdOtmetka(0)");
+            user.expectMessage("Сохранить Параметры текущего теста ?", QMessageBox::Cancel);
+            click(generator, "cmdGen(4)");
+        });
+        YQ_GenTest::edit(nullptr, file.bank());
+
+        user.expectWindow("YQ_ViborTest", [&](QWidget& window) {
+            press(window, Qt::Key_Down);
+            user.expectWindow("ZEB_Test", [](QWidget& run) {
+                for (const char* answer : {"ответ\n", "нет\n", "ответ\n", "нет\n", "ответ\n"}) {
+                    type(run, "OtvetTZ", answer);
+                    click(run, "CmdTest(2)");
+                }
+                EXPECT_EQ(textOf(run, "LblItogi(20)"), "60 из 100");
+                EXPECT_EQ(textOf(run, "LblItogi(13)") + textOf(run, "LblItogi(21)"), "4 [ хорошо ]Зачет");
+                click(run, "CmdRezultTesting(0)");
+            });
+            click(window, "Testing");
+            click(window, "Nazad");
         });
         YQ_ViborTest::browse(nullptr, file.bank());
     }

@@ -4,6 +4,7 @@
 #include "store/Identity.h"
 #include "support/TestBank.h"
 #include "support/Testing.h"
+#include "testing/Rezult.h"
 
 namespace zeb::test {
 namespace {
@@ -20,8 +21,39 @@ TEST(TestFamily, ANewTestTakesTheFirstFreeNameAndTheBanksScale)
 
         EXPECT_EQ(NewRegim(file.bank()).idTest, 3);
         EXPECT_THAT(file.rows("SELECT * FROM Regim WHERE idTest = 3"),
-                    ElementsAre("3|Тест_2|111|1|100|1|0.0|2|2|2|111|0.25|0.5|0.75|1|н#нет#0.5#д#да#1#|NULL|1|"
+                    ElementsAre("3|Тест_2|111|1|100|1|0.0|2|2|2|111|0.25|0.5|0.75|1|н#нет#0.5#д#да#1#|1|1|"
                                 "NULL|NULL|NULL|0"));
+    }
+}
+
+TEST(TestFamily, ANewTestIsGradedByTheScaleThatTheGeneratorShowsForIt)
+{
+    const QString scale = "н#нет#0.5#д#да#1#";
+    const QString fallback = "2#неудовлетворительно#0.25#3#удовлетворительно#0.5#4#хорошо#0.75#5#отлично#1#";
+    const QString builtIn = "2#неудовлетворительно#0.5#3#удовлетворительно#0.65#4#хорошо#0.8#5#олично#1#";
+    const std::tuple<db::Value, db::Value, QString> defaults[] = {
+        {{}, {}, fallback + "|1"},
+        {scale, {}, scale + "|1"},
+        {{}, 2, fallback + "|2"},
+        {scale, 0, scale + "|0"},
+        {"", 1, builtIn + "|1"},
+        {" ", 2, builtIn + "|2"},
+        {"н#нет#1#", 1, builtIn + "|1"},
+        {scale + "x", 1, scale + "|1"},
+        {"н#нет#0.625#д#да#1#", 1, "н#нет#0.625#д#да#1#|1"}};
+    for (const FileKind kind : {FileKind::Bank, FileKind::TestFile}) {
+        for (const auto& [text, level, stored] : defaults) {
+            TestBank file(kind);
+            updateIdentity(file.bank(), {{"ShkalaLevel", text}, {"meraZachet", level}});
+            const Regim shown = NewRegim(file.bank());
+            const Regim run = readRegim(file.bank(), shown.idTest).value();
+            EXPECT_THAT(file.rows("SELECT ShkalaLevel, meraZachet FROM Regim"), ElementsAre(stored));
+
+            const Grading generator = gradingOfTest(file.bank(), shown);
+            EXPECT_EQ(gradingOfTest(file.bank(), run), generator) << stored;
+            EXPECT_EQ(scaleOf(run), generator.grades) << stored;
+            EXPECT_EQ(run.meraZachet, generator.zachet) << stored;
+        }
     }
 }
 

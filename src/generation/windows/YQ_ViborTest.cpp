@@ -50,8 +50,12 @@ YQ_ViborTest::YQ_ViborTest(QWidget* parent, Bank& bank)
     connect(TrvBT, &QTreeWidget::currentItemChanged, this, &YQ_ViborTest::ShowSelectedNode);
     connect(TrvBT, &QTreeWidget::itemClicked, this, &YQ_ViborTest::ShowSelectedNode);
     connect(TrvBT, &QTreeWidget::itemActivated, this, &YQ_ViborTest::ShowSelectedNode);
+    // Both panels stay hidden until a node is shown, and keep their place meanwhile.
+    QSizePolicy keepsPlace = m_panels->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    m_panels->setSizePolicy(keepsPlace);
+    m_panels->hide();
     FillTestFamily();
-    TrvBT->setFocus();
     coverMainWindow(1);
     setFixedSize(size());
 }
@@ -91,8 +95,15 @@ void YQ_ViborTest::FillTestFamily()
     const QIcon testIcon = icon("node-test");
     for (const Regim& test : m_tests)
         (new QTreeWidgetItem(root, {test.TestName}))->setIcon(0, testIcon);
+    if (m_tests.empty()) {
+        // Nothing is chosen behind the message that closes the window, not even by the focus.
+        TrvBT->setFocusPolicy(Qt::NoFocus);
+        Testing->setEnabled(false);
+        return;
+    }
     root->setExpanded(true);
     TrvBT->setCurrentItem(root);
+    TrvBT->setFocus();
 }
 
 void YQ_ViborTest::ShowSelectedNode()
@@ -104,6 +115,7 @@ void YQ_ViborTest::ShowSelectedNode()
         m_summary->ShowRegim(m_tests[node.row()]);
     }
     m_panels->setCurrentIndex(isTest ? TestPanel : BankPanel);
+    m_panels->show();
     Testing->setEnabled(isTest);
 }
 
