@@ -78,18 +78,6 @@ ItemGeometry geometryOf(const QString& shema, const LayoutRects& rects, const Wo
     return {shema, block(rects.sodergRect), {block(rects.elementRect[0]), block(rects.elementRect[1])}};
 }
 
-ItemGeometry CaptureTZGeometry(const ItemGeometry& shown, const LayoutRects& drawn, Family family,
-                               const WorkArea& area)
-{
-    constexpr float kStoredPrecision = 0.005f;
-    const ItemGeometry captured = geometryOf(shown.shema, drawn, area);
-    const Block& before = shown.elementRect[0];
-    const Block& after = captured.elementRect[0];
-    const bool sameSize = std::abs(after.width - before.width) < kStoredPrecision &&
-                          std::abs(after.height - before.height) < kStoredPrecision;
-    return family == Family::Order && sameSize ? shown : captured;
-}
-
 QRectF RememberObjRect(LayoutRects drawn, BlockKind block, const WorkArea& area)
 {
     QRectF rect = rectOf(drawn, block);

@@ -18,12 +18,6 @@ QRectF& rectOf(LayoutRects& rects, BlockKind block);
 /// The blocks as fractions of the work area.
 ItemGeometry geometryOf(const QString& shema, const LayoutRects& rects, const WorkArea& area);
 
-/// What is committed for a geometry that has been drawn: its blocks as they stand. An ordering item's place
-/// follows from its size, so while that is as it was, the geometry is kept and does not drift with every
-/// save.
-ItemGeometry CaptureTZGeometry(const ItemGeometry& shown, const LayoutRects& drawn, Family family,
-                               const WorkArea& area);
-
 /// The rectangle from which an edit of a drawn block starts: of the content, no more than the area's size.
 QRectF RememberObjRect(LayoutRects drawn, BlockKind block, const WorkArea& area);
 

@@ -6,12 +6,16 @@
 #include "db/Journal.h"
 #include "store/Properties.h"
 
+#include <QFileInfo>
 #include <QStorageInfo>
 
 namespace zeb {
 
 StructureFinding CheckNtzStructure(const QString& path)
 {
+    // Nothing may come into being at a name that leads nowhere, neither our lock nor SQLite's file.
+    if (!QFileInfo(path).isFile())
+        return StructureFinding::NotABank;
     try {
         const db::Database database(path);
         if (!database.query("SELECT 1 FROM RGBT").next())

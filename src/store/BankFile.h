@@ -14,8 +14,8 @@ enum class StructureFinding {
     MissingTable, ///< probably made by an older version
 };
 
-/// Looks for the tables that a bank needs, and writes nothing. Throws when the file is in use or cannot
-/// be opened at all.
+/// Looks for the tables that a bank needs, and writes nothing. A name without a file is no bank. Throws when
+/// the file is in use or cannot be opened at all.
 StructureFinding CheckNtzStructure(const QString& path);
 
 /// Records where the bank now lies and gives it an identifier if it has none.

@@ -145,7 +145,7 @@ TEST_F(Designer, KeepsDraggedBlocksBetweenOpeningsAndCommitsThemOnExit)
     EXPECT_EQ(design.geometry.shema, "11");
 }
 
-TEST_F(Designer, AnOrderingGridFollowsThePointerAndKeepsItsStoredGeometry)
+TEST_F(Designer, AnOrderingGridFollowsThePointerAndIsCommittedWhereItIsDrawn)
 {
     takeNew({.tipTZ = 11, .answers = {"а", "б", "в", "г"}});
     open(
@@ -158,11 +158,18 @@ TEST_F(Designer, AnOrderingGridFollowsThePointerAndKeepsItsStoredGeometry)
         },
         "Picture1(8)");
 
-    item.geometry = design.geometry;
-    item.geometry.elementRect[0].left += 0.01F;
+    // The grid stands where its size puts it, whatever left edge was stored.
+    const ItemGeometry drawn = design.geometry;
+    item.geometry = drawn;
+    item.geometry.elementRect[0].left = 0.05F;
     design = ItemDesign::of(item);
-    open(leave);
-    EXPECT_EQ(design.geometry, item.geometry);
+    open([](QWidget& window) {
+        click(window, "MnuShema(2)");
+        window.close();
+    });
+    EXPECT_EQ(design.geometry.shema, drawn.shema);
+    EXPECT_NEAR(design.geometry.elementRect[0].left, drawn.elementRect[0].left, 0.001);
+    EXPECT_NEAR(design.geometry.elementRect[0].width, drawn.elementRect[0].width, 0.001);
 }
 
 TEST_F(Designer, HoldsAMatchingGroupByItsFirstDrawnElement)

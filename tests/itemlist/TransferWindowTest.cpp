@@ -9,6 +9,7 @@
 #include "support/User.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace zeb::test {
@@ -171,9 +172,11 @@ TEST_F(TransferWindow, AnUnfitReceiverIsRefusedAndStaysUnchanged)
     older.database().execute("ALTER TABLE Sootvt DROP COLUMN idImage2");
     receiver.close();
     const FileLock compacting(receiver.path(), FileLock::Kind::Exclusive);
+    const QString missing = source.beside("typed.zeb");
 
     const std::pair<QString, QString> cases[] = {{link, "Импорт ТЗ в собственную БД невозможен"},
                                                  {text, "Структура БД не соответствует структуре Теста"},
+                                                 {missing, "Структура БД не соответствует структуре Теста"},
                                                  {otherKind.path(), "возможен только в Накопитель"},
                                                  {older.path(), "устаревшей версией"},
                                                  {receiver.path(), "системные ошибки =3356"}};
@@ -182,6 +185,7 @@ TEST_F(TransferWindow, AnUnfitReceiverIsRefusedAndStaysUnchanged)
         transfer(source, refused.first, {}, [&] { user.expectMessage(refused.second); });
         EXPECT_EQ(fileBytes(refused.first), before);
     }
+    EXPECT_FALSE(QFileInfo::exists(missing));
     transfer(source, {}, {});
 }
 

@@ -25,6 +25,7 @@ TEST(NewBank, IsCreatedWithItsPasswordHashedAndItsLevelsPacked)
         fillRequired(window);
         user.expectWindow("ZEB_Parol", [](QWidget& parol) { type(parol, "NewParol", " Сезам42 \n"); });
         click(window, "CmdParol");
+        EXPECT_EQ(window.focusWidget(), &child(window, "Txt_n(1)"));
         type(window, "Txt_n(8)", "Тема");
         click(window, "CmdExit");
         EXPECT_EQ(textOf(window, "Txt_n(7)"), "Тема");

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTimer>
 
@@ -397,6 +398,42 @@ TEST_F(TestingWindow, TheProtocolIsWrittenOnceAndReplacesNothing)
         "начало тестирования:23:59:30\r\nокончание тестирования:09:07:05\r\n"
         "Список тем и разделов, задания из которых были неверно решены \r\n1.Механика; \r\n");
     EXPECT_THAT(readLines(file.beside("bank-error-1")), ElementsAre(" TЗ=1; Дата=04.09.2025; Время=23:59"));
+}
+
+TEST_F(TestingWindow, TheErrorNoteTakesTheChordAlsoWhereTheDesktopKeepsItsPress)
+{
+    constexpr quint32 kF5 = 0xFFC2;
+    constexpr quint32 kConsole5 = 0x1008FE05; // what an X server makes of F5 under Ctrl and Alt
+    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier;
+    struct Key {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 keysym;
+    };
+    const std::pair<std::vector<Key>, int> cases[] = {
+        {{{QEvent::KeyPress, Qt::Key_F5, chord, kF5}, {QEvent::KeyRelease, Qt::Key_F5, chord, kF5}}, 1},
+        {{{QEvent::KeyRelease, 0, chord, kConsole5}}, 1},
+        {{{QEvent::KeyRelease, Qt::Key_F5, {}, kF5}}, 1}, // Ctrl and Alt went up first
+        {{{QEvent::KeyPress, 0, chord, kConsole5}, {QEvent::KeyRelease, 0, chord, kConsole5}}, 1},
+        {{{QEvent::KeyPress, Qt::Key_F5, {}, kF5}, {QEvent::KeyRelease, Qt::Key_F5, {}, kF5}}, 0},
+        {{{QEvent::KeyPress, Qt::Key_F5, Qt::ControlModifier, kF5},
+          {QEvent::KeyRelease, Qt::Key_F5, Qt::ControlModifier, kF5}},
+         0},
+    };
+    addFamilies();
+    const QString note = file.beside("bank-error-1");
+    take({}, [&] {
+        qsizetype lines = 0;
+        for (std::size_t index = 0; index < std::size(cases); ++index) {
+            for (const Key& key : cases[index].first) {
+                QKeyEvent event(key.type, key.key, key.modifiers, 71, key.keysym, 0);
+                QCoreApplication::sendEvent(window->focusWidget() ? window->focusWidget() : window, &event);
+            }
+            EXPECT_EQ(readLines(note).size(), lines += cases[index].second) << "case " << index;
+        }
+        interrupt();
+    });
 }
 
 TEST_F(TestingWindow, ATrialPresentsItsItemAgainAndAgain)

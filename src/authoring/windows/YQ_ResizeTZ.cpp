@@ -166,8 +166,7 @@ void YQ_ResizeTZ::copyShema()
 void YQ_ResizeTZ::commitGeometry()
 {
     if (hasShema())
-        m_design.geometry =
-            CaptureTZGeometry(m_design.working, m_view->drawnRects(), m_item.family(), m_view->workArea());
+        m_design.geometry = geometryOf(m_design.working.shema, m_view->drawnRects(), m_view->workArea());
 }
 
 void YQ_ResizeTZ::loadOptions(ItemId id)

@@ -48,7 +48,8 @@ std::optional<QString> ChooseReceiverNTZ(QWidget* parent, const Bank& source)
         parent, {.mode = ui::FileRequest::Open,
                  .title = " Выбор Накопителя ТЗ - Приемника",
                  .filters = {source.KoderFlag() ? "Накопители ТЗ(*.zeq)" : "Накопители ТЗ(*.zeb)"},
-                 .start = QFileInfo(source.CurrentNtzPath()).path()});
+                 .start = QFileInfo(source.CurrentNtzPath()).path(),
+                 .mustExist = false}); // a name that leads nowhere is for the structure check to refuse
     try {
         if (path && admit(parent, source, *path))
             return path;

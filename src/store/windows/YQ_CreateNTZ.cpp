@@ -133,7 +133,10 @@ void YQ_CreateNTZ::build()
     }
     connect(CmdOtmena, &QPushButton::clicked, this, &QDialog::reject);
     onClick(CmdExit, this, [this] { save(); });
-    onClick(CmdParol, this, [this] { m_parol = askNewParol(this, m_parol); });
+    onClick(CmdParol, this, [this] {
+        m_parol = askNewParol(this, m_parol);
+        Txt_n[Name]->setFocus(); // as at every activation
+    });
 
     QBoxLayout* fields = column({{frame("FrameAbout", {}, about), 2},
                                  space(8),

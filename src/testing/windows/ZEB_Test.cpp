@@ -11,6 +11,7 @@
 #include "ui/windows/Layouts.h"
 #include "ui/windows/Prompts.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -21,6 +22,19 @@ using namespace ui;
 
 /// Several times a second, so that the clock never seems to skip one.
 constexpr std::chrono::milliseconds kTick(100);
+
+/// What an X server makes of F5 while Ctrl and Alt are held: the key that switches to the fifth console.
+constexpr quint32 kSwitchToConsole5 = 0x1008FE05;
+
+bool isConsoleKey(const QKeyEvent& event)
+{
+    return event.nativeVirtualKey() == kSwitchToConsole5;
+}
+
+bool isF5(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F5 || isConsoleKey(event);
+}
 
 } // namespace
 
@@ -37,6 +51,7 @@ ZEB_Test::ZEB_Test(QWidget* parent, const QString& caption, const Bank& bank, co
     m_timer->setInterval(kTick);
     connectControls();
     enableButtons();
+    qApp->installEventFilter(this);
 }
 
 void ZEB_Test::connectControls()
@@ -178,11 +193,36 @@ void ZEB_Test::keyPressEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat()) // an Enter that is held down would answer one item after another
         return;
+    Window::keyPressEvent(event);
+}
+
+bool ZEB_Test::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window sees F5 before its controls, for a box takes every key that is released in it.
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.isAutoRepeat() || !isF5(key))
+        return false;
+
     const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier;
-    if (event->key() == Qt::Key_F5 && (event->modifiers() & chord) == chord)
-        WriteErrorTZ(m_bank, m_bank.CurrentIdTZ, m_clock.localTime());
-    else
-        Window::keyPressEvent(event);
+    if (press) {
+        m_f5Down = true;
+        if (isConsoleKey(key) || (key.modifiers() & chord) == chord)
+            writeErrorNote();
+    } else if (!std::exchange(m_f5Down, false)) {
+        // An X server that switches consoles keeps the press of the chord to itself and lets only the release
+        // through: as the console key, or as F5 when Ctrl and Alt went up first.
+        writeErrorNote();
+    }
+    return true;
+}
+
+void ZEB_Test::writeErrorNote()
+{
+    WriteErrorTZ(m_bank, m_bank.CurrentIdTZ, m_clock.localTime());
 }
 
 } // namespace zeb

@@ -44,6 +44,7 @@ protected:
 
     void firstShown() override { moveOn(); }
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectControls();
@@ -55,6 +56,7 @@ private:
     void tick();
     void itemTimeIsUp();
     void enableButtons();
+    void writeErrorNote();
 
     const Bank& m_bank;
     const bool m_showsVerdicts;
@@ -64,6 +66,7 @@ private:
     Timekeeper m_time;
     std::optional<Attempt> m_attempt; ///< nothing between two items
     bool m_ended = false;
+    bool m_f5Down = false; ///< its press has reached the window
 
     AttemptView* m_view;
     VerdictBox* m_verdictBox;

@@ -117,7 +117,7 @@ std::optional<QString> AskFileName(QWidget* parent, const FileRequest& request)
     dialog.setViewMode(QFileDialog::List);
     dialog.setNameFilters(request.filters);
     if (request.mode == FileRequest::Open) {
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     } else {
         static const QRegularExpression extension(R"(\*\.(\w+))");
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -38,6 +38,7 @@ struct FileRequest {
     QStringList filters; ///< "Накопители ТЗ (*.zeb)"; a saved name without extension gets the first one's
     QString start;                ///< a folder, or the path of the file to propose
     bool overwritePrompt = false; ///< asks before an existing file is chosen
+    bool mustExist = true;        ///< an open dialog takes no typed name of a file that is not there
 };
 
 /// The file dialog.
