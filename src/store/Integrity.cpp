@@ -198,7 +198,7 @@ std::optional<Failure> align(Bank& bank)
     try {
         UpdateNtzStructure(bank, reference);
     } catch (const Failure& failure) {
-        if (isFileFailure(failure) || failure.number() == ErrorNumber::StructureInUse)
+        if (stopsTheCheck(failure))
             throw;
     }
     return std::nullopt;
@@ -214,6 +214,11 @@ QStringList CheckNtzIntegrity(Bank& bank, std::optional<Failure>* unaligned)
     QStringList findings = findViolations(bank);
     repair(bank.database());
     return findings;
+}
+
+bool stopsTheCheck(const Failure& failure)
+{
+    return isFileFailure(failure) || failure.number() == ErrorNumber::StructureInUse;
 }
 
 QString WriteCheckReport(const QString& bankPath, const QStringList& findings, const QDateTime& now)

@@ -15,6 +15,9 @@ namespace zeb {
 /// when the bank needed an alignment.
 QStringList CheckNtzIntegrity(Bank& bank, std::optional<Failure>* unaligned = nullptr);
 
+/// Whether the check stopped because the bank could not be had, rather than for anything that it holds.
+bool stopsTheCheck(const Failure& failure);
+
 /// Appends the findings under a heading to "CheckZEB.txt" beside the program. Returns that file's path.
 QString WriteCheckReport(const QString& bankPath, const QStringList& findings, const QDateTime& now);
 

@@ -98,7 +98,7 @@ bool BankCommands::checkIntegrity()
     try {
         findings = whileBusy([&] { return CheckNtzIntegrity(*m_bank, &unaligned); });
     } catch (const Failure& failure) {
-        if (!isFileFailure(failure) && failure.number() != ErrorNumber::StructureInUse)
+        if (!stopsTheCheck(failure))
             throw;
         // Nothing was found, so nothing is reported: the author is told why.
         ShowErrorMessage(m_window, failure, m_bank->CurrentNtzName);
