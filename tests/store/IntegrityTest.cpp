@@ -136,7 +136,9 @@ TEST_P(Integrity, FindsWhatItemsHaveLost)
                   "e"
                   "т содержание ТЗ",
                   "{{3}} отсутствует содержание заключения ТЗ", "{{3}} отсутствует содержание заключения ТЗ",
-                  "{{4}} отсутствует содержание заключения ТЗ", "{{5}} отсутствует содержание заключения ТЗ",
+                  "{{4}} отсутствует содержание заключения ТЗ",
+                  "{{5}} отсутствует содержание заключения ТЗ", // a blank first column names no object
+                  "{{5}} отсутствует содержание заключения ТЗ",
                   "{{7}} отсутству"
                   "e"
                   "т содержание ТЗ",
@@ -151,7 +153,7 @@ TEST(IntegrityOfTestFile, KnowsATransferredSideByItsPicture)
     TestBank source(FileKind::TestFile);
     TestBank receiver(FileKind::TestFile);
     const QString picture = source.addPicture();
-    const ItemId id = source.addItem({.tipTZ = 22, .answers = {picture, ""}, .seconds = {picture, picture}});
+    const ItemId id = source.addItem({.tipTZ = 22, .answers = {picture, picture}, .seconds = {picture, ""}});
     ImportMarkedTZ(source.bank(), std::vector{id}, receiver.bank(), {});
     EXPECT_EQ(CheckNtzIntegrity(receiver.bank()), QStringList());
 
