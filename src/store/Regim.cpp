@@ -49,8 +49,8 @@ Regim regimOf(const Bank& bank, const db::Row& row)
     const Flags shown = flagsOf(bank.ReadField(row, 9));
     regim.ocenka = {shown[0], shown[1], shown[2]};
     readCode(regim.rezultAlg, row.integer(10), RezultAlg::WithDifficulty);
-    // The converter makes the empty text of a Null, and a test must be graded as it was in its bank.
-    if (!row.isNull(11) && !(bank.KoderFlag() && row.text(11).isEmpty()))
+    // An empty text, which is what the converter makes of a Null, is the built-in scale of the scale reader.
+    if (!row.isNull(11))
         regim.ShkalaLevel = bank.ReadField(row, 11);
     if (!row.isNull(12))
         regim.meraZachet = row.integer(12);

@@ -57,6 +57,14 @@ TEST(TestFamily, ANewTestIsGradedByTheScaleThatTheGeneratorShowsForIt)
     }
 }
 
+TEST(TestFamily, ATestFileGradesAnEmptyScaleAsItsGeneratorShowsIt)
+{
+    TestBank file(FileKind::TestFile);
+    const Regim run = readRegim(file.bank(), file.addTest({.ShkalaLevel = "", .meraZachet = 1}, {})).value();
+    EXPECT_EQ(scaleOf(run), gradingOfTest(file.bank(), run).grades);
+    EXPECT_EQ(gradingOfTest(file.bank(), run).grades, ParseShkala({}));
+}
+
 TEST(TestFamily, DeletingTakesTheCompositionAlongOrNothing)
 {
     TestBank file;

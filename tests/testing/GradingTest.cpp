@@ -103,11 +103,12 @@ TEST(Grading, AMalformedScaleTakesTheUsualOne)
         EXPECT_EQ(scaleOf({.ShkalaLevel = text}), scaleOf({})) << text;
 }
 
-TEST(Grading, ATestWithoutAScaleIsGradedAlikeAfterConversion)
+TEST(Grading, AnEmptyScaleInATestFileIsTheBuiltInOne)
 {
     TestBank file(FileKind::TestFile);
     const TestId id = file.addTest({.ShkalaLevel = ""}, {}); // what the converter makes of a Null
-    EXPECT_EQ(scaleOf(readRegim(file.bank(), id).value()), scaleOf({}));
+    EXPECT_EQ(scaleOf(readRegim(file.bank(), id).value()), ParseShkala({}));
+    EXPECT_EQ(ParseShkala({}).back(), (Grade{"5", "олично", 1}));
 }
 
 TEST(Grading, NullsInATestsRowTakeANewTestsValues)
