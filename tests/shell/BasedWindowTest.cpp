@@ -260,6 +260,15 @@ TEST_F(MainWindow, CompactsUnlessAnotherProgramHasTheBankOpen)
     EXPECT_EQ(QFileInfo(file.path()).size(), size);
     EXPECT_EQ(other.run("COMMIT"), "");
 
+    // A program that holds the file alone keeps it from being opened again too: the author is told once.
+    EXPECT_EQ(other.run("BEGIN EXCLUSIVE"), "");
+    user.expectMessage("в данный момент открыта другим пользователем");
+    click(window, "MnuNTZvse(9)");
+    EXPECT_EQ(QFileInfo(file.path()).size(), size);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(other.run("ROLLBACK"), "");
+    open(file.path());
+
     // A program that keeps the bank open keeps writing to it after the compaction.
     click(window, "MnuNTZvse(9)");
     EXPECT_LT(QFileInfo(file.path()).size(), size / 2);

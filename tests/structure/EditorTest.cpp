@@ -248,6 +248,27 @@ TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalse
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));
 }
 
+TEST_F(StructureEditor, TellsOnceThatAnotherProgramHoldsTheBank)
+{
+    edit([&](const Editor& editor) {
+        OtherProgram other(file.path());
+        other.run("BEGIN EXCLUSIVE");
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"a click on another node", [&] { editor.clickNode(lenses); }},
+            {"a click on that node again", [&] { editor.clickNode(lenses); }},
+            {"Подробно", [&] { click(editor.window, "MnuMore0"); }}};
+        for (const auto& [command, run] : commands) {
+            user.expectMessage("открыта другим пользователем");
+            run();
+            EXPECT_EQ(editor.shownAsSelected(), lenses) << command;
+            EXPECT_EQ(editor.listed(), "") << command;
+        }
+        other.run("ROLLBACK");
+        editor.clickNode(lenses);
+        EXPECT_EQ(editor.listed(), "а");
+    });
+}
+
 TEST_F(StructureEditor, RenamesByMenuAndByAClickOnTheText)
 {
     edit([&](const Editor& editor) {

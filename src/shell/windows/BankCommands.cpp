@@ -87,8 +87,14 @@ void BankCommands::compact()
     if (!hasRoomToCompact(path))
         return;
     detach();
-    runCommand(m_window, [&] { whileBusy([&] { CompactNtzDatabase(path); }); });
-    attach(path);
+    const bool compacted = runCommand(m_window, [&] { whileBusy([&] { CompactNtzDatabase(path); }); });
+    try {
+        attach(path);
+    } catch (const Failure&) {
+        // What kept the bank from being compacted keeps it closed too, and the author has been told.
+        if (compacted)
+            throw;
+    }
 }
 
 bool BankCommands::checkIntegrity()

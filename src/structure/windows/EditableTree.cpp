@@ -89,6 +89,7 @@ void EditableTree::mousePressEvent(QMouseEvent* event)
     // An edit that could not be stored takes the focus back, and its node stays selected.
     const bool selects = event->button() == Qt::LeftButton && window()->focusWidget() == this;
     m_pressedOnSelectedText = selects && hadFocus && textRect(currentIndex()).contains(event->pos());
+    m_pressedOnSelected = selects && currentIndex().isValid() && indexAt(event->pos()) == currentIndex();
     if (selects)
         StructureView::mousePressEvent(event);
 }
@@ -100,8 +101,11 @@ void EditableTree::mouseMoveEvent(QMouseEvent*)
 
 void EditableTree::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         StructureView::mouseReleaseEvent(event);
+        if (std::exchange(m_pressedOnSelected, false) && indexAt(event->pos()) == currentIndex())
+            emit selectedNodeClicked();
+    }
     if (std::exchange(m_pressedOnSelectedText, false))
         m_renameDelay.start(QApplication::doubleClickInterval());
 }

@@ -28,6 +28,9 @@ signals:
     /// The selected node's text has been clicked, and no second click has followed.
     void renameRequested();
 
+    /// The node that was already selected has been clicked.
+    void selectedNodeClicked();
+
     /// The right button has been clicked on a node, which does not select it.
     void menuRequested(zeb::NodeId node, QPoint place);
 
@@ -59,6 +62,7 @@ private:
     QTimer m_renameDelay;
     bool m_clickBringsFocus = false;
     bool m_pressedOnSelectedText = false;
+    bool m_pressedOnSelected = false;
 };
 
 } // namespace zeb

@@ -73,9 +73,11 @@ void YQ_StructuraNTZ::build()
 void YQ_StructuraNTZ::connectControls()
 {
     ui::onSignal(trvNTZ, &EditableTree::nodeSelected, this, [this](NodeId node) { NodeClick(node); });
-    ui::onSignal(trvNTZ, &EditableTree::clicked, this, [this] {
-        showPath(trvNTZ->selectedNode());
-        if (PctTZ->showsNothing()) // a click on the node whose items could not be read tries again
+    ui::onSignal(trvNTZ, &EditableTree::clicked, this, [this] { showPath(trvNTZ->selectedNode()); });
+    // A click on the node whose items could not be read tries again. The press that selects a node has
+    // read them already, and told the author if that failed.
+    ui::onSignal(trvNTZ, &EditableTree::selectedNodeClicked, this, [this] {
+        if (PctTZ->showsNothing())
             FillLstTZ();
     });
     connect(trvNTZ, &EditableTree::renameRequested, this, [this] { command([&] { renameNode(); }); });
@@ -299,10 +301,12 @@ void YQ_StructuraNTZ::refileItems(const std::vector<ItemId>& items, NodeId node)
 
 void YQ_StructuraNTZ::visit(const std::function<void()>& showWindow)
 {
-    ui::runCommand(this, showWindow);
+    const bool shown = ui::runCommand(this, showWindow);
     m_bank.CurrentNodeIds = trvNTZ->selectedNode(); // they must agree even if the rebuild fails
     m_bankRenamed();
-    FullTree();
+    // A window that failed has changed nothing, and the author has been told why once.
+    if (shown)
+        FullTree();
 }
 
 } // namespace zeb
