@@ -2,6 +2,7 @@
 #include "support/TestBank.h"
 #include "support/User.h"
 
+#include <QScreen>
 #include <QTableView>
 
 namespace zeb::test {
@@ -23,6 +24,16 @@ protected:
     TestBank source;
     User user;
 };
+
+TEST_F(ConverterWindow, KeepsTheSizeOfTheScreen)
+{
+    run({}, [&](QWidget& window) {
+        EXPECT_GT(window.width(), window.screen()->availableSize().width() * 9 / 10);
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        EXPECT_EQ(window.minimumSize(), window.size());
+        EXPECT_EQ(window.maximumSize(), window.size());
+    });
+}
 
 TEST_F(ConverterWindow, RefusesWhatIsNoFreeBank)
 {

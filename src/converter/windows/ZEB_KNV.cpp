@@ -9,6 +9,7 @@
 #include "ui/windows/Busy.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Controls.h"
+#include "ui/windows/Placement.h"
 #include "ui/windows/Prompts.h"
 
 #include <QCoreApplication>
@@ -95,8 +96,7 @@ ZEB_KNV::ZEB_KNV()
         later->hide();
     showButtons(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(900, 560);
-    setWindowState(Qt::WindowMaximized);
+    coverScreenFixed(*this);
 }
 
 void ZEB_KNV::firstShown()

@@ -4,18 +4,16 @@
 #include "ui/Twips.h"
 #include "ui/windows/Controls.h"
 #include "ui/windows/Layouts.h"
-
-#include <QScreen>
+#include "ui/windows/Placement.h"
 
 namespace zeb {
 
 void coverScreen(QWidget& window)
 {
-    // Some window managers maximise no dialog, so it is an ordinary window that is still modal.
+    // Some window managers keep a dialog from covering the screen, so it is an ordinary window that is still
+    // modal.
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const QWidget* owner = window.parentWidget() ? window.parentWidget() : &window;
-    window.setGeometry(owner->screen()->availableGeometry());
-    window.setWindowState(Qt::WindowMaximized);
+    ui::coverScreenFixed(window);
 }
 
 QWidget* buttonBar(const QString& name, QLayout* buttons)

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace zeb {
 
-/// Makes a window, before it is shown, take the whole screen under a title bar without buttons.
+/// Makes a window, before it is shown, take the whole screen under a title bar without buttons, at a size
+/// that stays.
 void coverScreen(QWidget& window);
 
 /// The bar below the view, around a row of buttons.

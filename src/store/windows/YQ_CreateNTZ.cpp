@@ -93,6 +93,7 @@ YQ_CreateNTZ::YQ_CreateNTZ(QWidget* parent, Bank* bank)
     UpdateSaveButton();
     Txt_n[Name]->setFocus();
     coverMainWindow(1);
+    setFixedSize(size());
 }
 
 void YQ_CreateNTZ::build()
