@@ -1,4 +1,5 @@
 #include "authoring/windows/YQ_DizainTZ.h"
+#include "generation/windows/YQ_AlgRezult.h"
 #include "itemlist/windows/YQ_SpisokTZ.h"
 #include "itemlist/windows/YQ_Statistika.h"
 #include "shell/windows/ZEB_About.h"
@@ -37,6 +38,10 @@ TEST(FixedWindows, KeepTheirSize)
         {"YQ_DizainTZ", clickOn("Command1(2)"), [&] { YQ_DizainTZ::editDefaults(nullptr, file.bank()); }},
         {"YQ_SpisokTZ", clickOn("Exit"), [&] { YQ_SpisokTZ::run(nullptr, file.bank()); }},
         {"YQ_Statistika", clickOn("Cmd"), [&] { YQ_Statistika::run(nullptr, file.bank()); }},
+        {"YQ_AlgRezult", clickOn("Command1(0)"),
+         [] {
+             YQ_AlgRezult::ask(nullptr, {RezultAlg::Plain, false});
+         }},
         {"ZEB_Info", clickOn("CmdDalee"),
          [] { ShowInfoOptions(nullptr, {.timeMode = TimeMode::TesteeChooses}); }},
         {"ZEB_LeveL", close, [] { askKnowledgeLevel(nullptr); }},
