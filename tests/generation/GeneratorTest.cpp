@@ -1,4 +1,5 @@
 #include "generation/windows/YQ_GenTest.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 #include "ui/Twips.h"
@@ -184,6 +185,31 @@ TEST_P(Generator, KeepsTheShownTestWhenItCannotBeStored)
         leave(window, QMessageBox::Ok);
     });
     EXPECT_THAT(file.rows("SELECT opt03 FROM Regim ORDER BY idTest"), ElementsAre("5", "1"));
+}
+
+TEST_P(Generator, TellsOnceThatAnotherProgramHoldsTheBankWhicheverWayTheTestIsLeft)
+{
+    file.addTest({.TestName = "А"}, {});
+    file.addTest({.TestName = "Б"}, {});
+    // A key moves the selection twice over, a click once.
+    const std::pair<const char*, std::function<void(QWidget&)>> moves[] = {
+        {"click", [](QWidget& window) { clickEntry(window, 1); }},
+        {"Down",
+         [](QWidget& window) { QTest::keyClick(&child<QListWidget>(window, "List1"), Qt::Key_Down); }}};
+    for (const char* hold : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE; UPDATE Regim SET TestName = TestName"}) {
+        for (const auto& [way, move] : moves) {
+            SCOPED_TRACE(std::string(way) + ", " + hold);
+            open([&](QWidget& window) {
+                OtherProgram other(file.path());
+                other.run(hold);
+                user.expectMessage("открыта другим пользователем");
+                move(window);
+                EXPECT_THAT(entries(window), ElementsAre("А*", "Б")) << way << ", " << hold;
+                other.run("ROLLBACK");
+                leave(window, QMessageBox::Cancel);
+            });
+        }
+    }
 }
 
 TEST_P(Generator, ReadsNullsAndUnknownCodesAsANewTestsValues)

@@ -256,7 +256,8 @@ TEST_F(StructureEditor, TellsOnceThatAnotherProgramHoldsTheBank)
         const std::pair<const char*, std::function<void()>> commands[] = {
             {"a click on another node", [&] { editor.clickNode(lenses); }},
             {"a click on that node again", [&] { editor.clickNode(lenses); }},
-            {"Подробно", [&] { click(editor.window, "MnuMore0"); }}};
+            {"Подробно", [&] { click(editor.window, "MnuMore0"); }},
+            {"Добавить (F5)", [&] { click(editor.window, "MnuMoreTZ(1)"); }}};
         for (const auto& [command, run] : commands) {
             user.expectMessage("открыта другим пользователем");
             run();

@@ -190,11 +190,17 @@ void YQ_GenTest::editComposition()
 void YQ_GenTest::followSelection()
 {
     QListWidgetItem* entry = List1->selectedItems().value(0);
-    if (entry && entry != m_entry) {
-        runCommand(this, [&] {
+    if (entry && entry != m_entry && entry != m_refused) {
+        const bool shown = runCommand(this, [&] {
             storeBeforeLeaving();
             LoadRegim(entry);
         });
+        if (!shown) {
+            // A key selects the entry a second time once this returns, and is not to be told again.
+            m_refused = entry;
+            QMetaObject::invokeMethod(
+                this, [this] { m_refused = nullptr; }, Qt::QueuedConnection);
+        }
     }
     selectShownEntry(); // a test that could not be stored stays, with its changes
 }

@@ -50,8 +50,9 @@ private:
     bool finishRenaming();
 
     Bank& m_bank;
-    QListWidgetItem* m_entry = nullptr; ///< of the shown test; none when the last one has been deleted
-    Regim m_regim;                      ///< the shown test, but for what m_panel and m_grading hold
+    QListWidgetItem* m_entry = nullptr;   ///< of the shown test; none when the last one has been deleted
+    QListWidgetItem* m_refused = nullptr; ///< could not be shown in the event that is being handled
+    Regim m_regim;                        ///< the shown test, but for what m_panel and m_grading hold
     Grading m_grading;
 
     QLineEdit* TextRegim = nullptr;
