@@ -309,6 +309,19 @@ TEST_F(StructureEditor, ACommentGoesToTheNodeWhereItsEditBegan)
         EXPECT_EQ(textOf(editor.window, "Text1"), "первый");
         editor.clickNode(empty);
 
+        // Failing again, the edit ends without a second word, and the click goes on.
+        click(editor.window, "MnuMore1(4)");
+        type(editor.window, "Text1", "брошенный");
+        refuseWriting(true);
+        user.expectMessage("");
+        editor.clickNode(optics);
+        editor.clickNode(optics);
+        refuseWriting(false);
+        EXPECT_EQ(editor.shownAsSelected(), optics);
+        EXPECT_FALSE(isEnabled(editor.window, "Text1"));
+        EXPECT_EQ(textOf(editor.window, "Text1"), "первый");
+        editor.clickNode(empty);
+
         click(editor.window, "MnuMore1(4)");
         type(editor.window, "Text1", "второй"); // and the window is closed
     });

@@ -1,5 +1,6 @@
 #include "structure/windows/CommentStrip.h"
 
+#include "base/Failure.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Command.h"
@@ -12,6 +13,16 @@ namespace zeb {
 namespace {
 
 constexpr int kLongestComment = 255;
+
+bool storedQuietly(const std::function<void()>& store)
+{
+    try {
+        store();
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
 
 } // namespace
 
@@ -52,7 +63,10 @@ bool CommentStrip::commit()
     if (!store)
         return true;
 
-    if (!ui::runCommand(window(), [&] { store(Text1->text()); })) {
+    // The author has been told once why the comment cannot be stored; the second failure ends the edit
+    // quietly.
+    const auto storeText = [&] { store(Text1->text()); };
+    if (!(m_failedBefore ? storedQuietly(storeText) : ui::runCommand(window(), storeText))) {
         if (!std::exchange(m_failedBefore, true)) {
             m_store = store;
             Text1->setFocus();
