@@ -1,5 +1,6 @@
 #include "authoring/windows/YQ_ResizeTZ.h"
 #include "presentation/Loader.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -214,6 +215,21 @@ TEST_F(Designer, CopiesTheSchemeOfAnItemOfItsFamily)
         window.close();
     });
     EXPECT_EQ(design.geometry, LoadTZ(file.bank(), donor)->geometry);
+}
+
+TEST_F(Designer, OpensOnlyOnOptionsThatCouldBeRead)
+{
+    for (const Sketch& sketch : {Sketch{}, kClosed}) {
+        takeStored(sketch);
+        for (const ItemId id : {item.idTZ, 0}) {
+            item.idTZ = id;
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            EXPECT_EQ(failureOf([&] { YQ_ResizeTZ::run(nullptr, file.bank(), item, design); }),
+                      ErrorNumber::FileInUse)
+                << id;
+        }
+    }
 }
 
 TEST_F(Designer, KeepsANewItemsOptionsOutOfTheBank)

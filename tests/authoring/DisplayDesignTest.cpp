@@ -1,6 +1,7 @@
 #include "authoring/ItemDesign.h"
 #include "authoring/OptionsSaving.h"
 #include "authoring/windows/YQ_DizainTZ.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -100,6 +101,14 @@ TEST(DesignDialog, ReportsMissingDefaultsAndWritesNothing)
     });
     YQ_DizainTZ::editDefaults(nullptr, file.bank());
     EXPECT_EQ(file.number("SELECT count(*) FROM ZEBoptions"), 0);
+}
+
+TEST(DesignDialog, OpensOnlyOnDefaultsThatCouldBeRead)
+{
+    TestBank file;
+    OtherProgram other(file.path());
+    other.run("BEGIN EXCLUSIVE");
+    EXPECT_EQ(failureOf([&] { YQ_DizainTZ::editDefaults(nullptr, file.bank()); }), ErrorNumber::FileInUse);
 }
 
 TEST(DesignDialog, StoresEachChoiceInItsGroupAndKeepsWhatItsListsLack)

@@ -2,19 +2,16 @@
 
 #include "authoring/OptionsSaving.h"
 #include "presentation/Loader.h"
-#include "ui/windows/Command.h"
 #include "ui/windows/Prompts.h"
 
 namespace zeb {
 
 void reloadOptions(QWidget* parent, const Bank& bank, ItemId id, DisplayOptions& options)
 {
-    ui::runCommand(parent, [&] {
-        if (const std::optional<DisplayOptions> loaded = LoadTZOptions(bank, id))
-            options = *loaded;
-        else
-            ui::ShowErrS(parent, ui::Coded::BrokenBank);
-    });
+    if (const std::optional<DisplayOptions> loaded = LoadTZOptions(bank, id))
+        options = *loaded;
+    else
+        ui::ShowErrS(parent, ui::Coded::BrokenBank);
 }
 
 bool SaveTZOptions(QWidget* parent, Bank& bank, ItemId id, const DisplayOptions& options)

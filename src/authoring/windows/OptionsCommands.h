@@ -7,7 +7,8 @@ class QWidget;
 namespace zeb {
 
 /// Loads an item's display options, or else the bank's defaults. When they are missing or damaged, the author
-/// is told and `options` stay as they are.
+/// is told and `options` stay as they are. A bank that cannot be read throws, so that no window shows other
+/// options as the bank's.
 void reloadOptions(QWidget* parent, const Bank& bank, ItemId id, DisplayOptions& options);
 
 /// The command that saves an item's display options or, under kDefaultOptionsId and once the author has
