@@ -3,6 +3,7 @@
 #include "authoring/windows/EntryList.h"
 #include "authoring/windows/ObjectPreview.h"
 #include "presentation/Loader.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -333,6 +334,31 @@ TEST_F(Wizard, RemovesAnOptionWithItsMarkAndRefusesATwentyFirst)
             abandon(editor);
         });
     }
+}
+
+TEST_F(Wizard, APairWhosePicturesCannotBeReadShowsNone)
+{
+    const ItemId id = file.addItem({.tipTZ = 22, .answers = {"1", "2"}, .seconds = {"2", "3"}});
+    edit(id, 22, [&](QWidget& editor) {
+        const auto shown = [&] {
+            QString sides;
+            for (const char* side : {"ElementOle(0)", "ElementOle(1)"})
+                sides += child<ObjectPreview>(editor, side).picture().isEmpty() ? u'-' : u'+';
+            return sides;
+        };
+        EXPECT_EQ(shown(), "++");
+        {
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            user.expectMessage("открыта другим пользователем");
+            drag(editor, "ParaList", 1, 1);
+            EXPECT_EQ(shown(), "--");
+        }
+        drag(editor, "ParaList", 0, 0);
+        drag(editor, "ParaList", 1, 1);
+        EXPECT_EQ(shown(), "++");
+        abandon(editor);
+    });
 }
 
 TEST_F(Wizard, ADraggedElementTakesItsKindAlong)

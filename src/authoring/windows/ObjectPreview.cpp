@@ -15,13 +15,22 @@ ObjectPreview::ObjectPreview(const QString& name, const Bank& bank) : m_bank(ban
 void ObjectPreview::BindOleData(const QString& reference)
 {
     const ObjectId id = leadingInteger(reference);
-    if (std::exchange(m_id, id) != id)
-        reload();
+    if (id != m_id)
+        showObject(id);
 }
 
 void ObjectPreview::reload()
 {
-    setPicture(objectPicture(m_bank, m_id));
+    showObject(m_id);
+}
+
+void ObjectPreview::showObject(ObjectId id)
+{
+    // A picture that cannot be read leaves the view empty rather than showing the one before.
+    m_id = id;
+    setPicture({});
+    if (id != 0)
+        setPicture(objectPicture(m_bank, id));
     fit();
 }
 

@@ -23,6 +23,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showObject(ObjectId id);
     void fit();
 
     const Bank& m_bank;

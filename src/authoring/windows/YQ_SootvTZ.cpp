@@ -3,6 +3,7 @@
 #include "authoring/windows/EntryList.h"
 #include "authoring/windows/ObjectPreview.h"
 #include "authoring/windows/WizardControls.h"
+#include "base/Failure.h"
 #include "ui/Look.h"
 #include "ui/windows/Command.h"
 #include "ui/windows/Prompts.h"
@@ -75,17 +76,25 @@ void YQ_SootvTZ::showSelected()
 {
     const int place = ParaList->selected();
     const PairList::Pair pair = place >= 0 ? m_pairs.at(place) : PairList::Pair{};
+    // Neither side keeps the picture of the pair before when the other cannot be read.
+    std::optional<Failure> failure;
     for (const int side : {0, 1}) {
         const auto& [ElementText, ElementOle, input] = m_sides.at(side);
         input->setEnabled(place >= 0);
         if (ElementOle) {
-            ElementOle->BindOleData(pair.at(side));
+            try {
+                ElementOle->BindOleData(pair.at(side));
+            } catch (const Failure& unread) {
+                failure = failure.value_or(unread);
+            }
         } else {
             const QSignalBlocker notTyped(ElementText);
             ElementText->setText(pair.at(side));
         }
     }
     CmdDelPara->setEnabled(place >= 0);
+    if (failure)
+        throw *failure;
 }
 
 void YQ_SootvTZ::RefreshGo5()
