@@ -85,6 +85,8 @@ YQ_StepOneMTZ::YQ_StepOneMTZ(QWidget* parent, Bank& bank, EnterItem enterItem)
 
 void YQ_StepOneMTZ::addStepOne(Bank& bank)
 {
+    // Read before any control is made, so that a bank that cannot be read leaves none without an owner.
+    const Structure structure = readStructure(bank, NodeOrder::FirstLevelByName);
     Typ = new QButtonGroup(this);
     QBoxLayout* families = column({});
     for (const char* caption :
@@ -95,7 +97,6 @@ void YQ_StepOneMTZ::addStepOne(Bank& bank)
         families->addWidget(option);
     }
 
-    const Structure structure = readStructure(bank, NodeOrder::FirstLevelByName);
     auto* trvTest = new StructureView("trvTest", NodePictures::Alike);
     trvTest->setItemsExpandable(false);
     trvTest->showStructure(structure, bank.CurrentNodeIds);
