@@ -24,11 +24,21 @@ void ObjectPreview::reload()
     showObject(m_id);
 }
 
+void ObjectPreview::blank(const QString& reference)
+{
+    blank(leadingInteger(reference));
+}
+
+void ObjectPreview::blank(ObjectId id)
+{
+    m_id = id;
+    setPicture({});
+}
+
 void ObjectPreview::showObject(ObjectId id)
 {
     // A picture that cannot be read leaves the view empty rather than showing the one before.
-    m_id = id;
-    setPicture({});
+    blank(id);
     if (id != 0)
         setPicture(objectPicture(m_bank, id));
     fit();

@@ -19,10 +19,14 @@ public:
     /// Reads the object again.
     void reload();
 
+    /// Shows nothing in place of the object that the text refers to, without reading it.
+    void blank(const QString& reference);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void blank(ObjectId id);
     void showObject(ObjectId id);
     void fit();
 

@@ -76,16 +76,19 @@ void YQ_SootvTZ::showSelected()
 {
     const int place = ParaList->selected();
     const PairList::Pair pair = place >= 0 ? m_pairs.at(place) : PairList::Pair{};
-    // Neither side keeps the picture of the pair before when the other cannot be read.
+    // Neither side keeps the picture of the pair before when the other cannot be read, and a bank that
+    // refused one side is not asked for the other.
     std::optional<Failure> failure;
     for (const int side : {0, 1}) {
         const auto& [ElementText, ElementOle, input] = m_sides.at(side);
         input->setEnabled(place >= 0);
-        if (ElementOle) {
+        if (ElementOle && failure) {
+            ElementOle->blank(pair.at(side));
+        } else if (ElementOle) {
             try {
                 ElementOle->BindOleData(pair.at(side));
             } catch (const Failure& unread) {
-                failure = failure.value_or(unread);
+                failure = unread;
             }
         } else {
             const QSignalBlocker notTyped(ElementText);
