@@ -68,13 +68,6 @@ QSet<int> idsOf(const Bank& bank, const QString& sql)
     return ids;
 }
 
-/// A blank second column is the missing side of a pair. A first column of form 22 always names an object,
-/// so a blank one is an object lost.
-bool mayBeEmpty(int form, const ObjectColumn& column)
-{
-    return column.mayBeEmpty && !(form == 22 && column.reference == u"element1");
-}
-
 /// What one table holds for all items, read in a few queries.
 class TableSurvey {
 public:
@@ -103,8 +96,9 @@ private:
                      column.condition);
         for (const db::Row& row : bank.database().query(sql, form)) {
             const QString reference = bank.ReadField(row, 1);
-            // A side that was transferred between test files has its picture and no reference.
-            if (mayBeEmpty(form, column) && isBlank(reference) && row.integer(2) == 0)
+            // A blank side is the missing side of a pair, which the matching editor lets the author leave. A
+            // side that was transferred between test files has its picture and no reference.
+            if (column.mayBeEmpty && isBlank(reference) && row.integer(2) == 0)
                 continue;
             if (!objects.contains(bank.KoderFlag() ? row.integer(2) : leadingInteger(reference)))
                 ++m_lostObjects[row.integer(0)];

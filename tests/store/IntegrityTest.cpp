@@ -136,13 +136,39 @@ TEST_P(Integrity, FindsWhatItemsHaveLost)
                   "e"
                   "т содержание ТЗ",
                   "{{3}} отсутствует содержание заключения ТЗ", "{{3}} отсутствует содержание заключения ТЗ",
-                  "{{4}} отсутствует содержание заключения ТЗ",
-                  "{{5}} отсутствует содержание заключения ТЗ", // a blank first column names no object
-                  "{{5}} отсутствует содержание заключения ТЗ",
+                  "{{4}} отсутствует содержание заключения ТЗ", "{{5}} отсутствует содержание заключения ТЗ",
                   "{{7}} отсутству"
                   "e"
                   "т содержание ТЗ",
                   "{{8}} отсутствует содержание заключения ТЗ", "{{10}} не определена форма задания"}));
+}
+
+TEST_P(Integrity, TakesABlankSideOfAPairOfObjectsForTheMissingSide)
+{
+    TestBank file(GetParam());
+    const QString good = file.addPicture();
+    const QString lost = "77";
+    struct Pair {
+        const char* what;
+        QString first;
+        QString second;
+        bool found;
+    };
+    // The matching editor stores a pair without its first side as Null.
+    const Pair pairs[] = {{"a blank first side", "", good, false},
+                          {"a first side left out", "Null", good, false},
+                          {"a blank second side", good, "", false},
+                          {"a lost object on the first side", lost, good, true},
+                          {"a lost object on the second side", good, lost, true}};
+    for (const auto& [what, first, second, found] : pairs) {
+        run(file, {"DELETE FROM TestZad", "DELETE FROM Sootvt"});
+        const bool null = first == "Null";
+        const ItemId id = file.addItem({.tipTZ = 22, .answers = {null ? "" : first}, .seconds = {second}});
+        if (null)
+            run(file, {"UPDATE Sootvt SET element1 = NULL"});
+        const QString finding = "{{" + QString::number(id) + "}} отсутствует содержание заключения ТЗ";
+        EXPECT_EQ(CheckNtzIntegrity(file.bank()), found ? QStringList{finding} : QStringList()) << what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, Integrity, ::testing::Values(FileKind::Bank, FileKind::TestFile),
