@@ -225,11 +225,10 @@ TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalse
                    (isVisible(editor.window, "LabelPr") ? "bar" : "");
         };
         editor.clickNode(lenses);
-        // A program that is writing still lets the list be read; one that holds the file alone does not.
-        const std::pair<QString, QString> holds[] = {
-            {"BEGIN IMMEDIATE; UPDATE TestZad SET nameTZ = nameTZ", "а б|2|3|67%|bar"},
-            {"BEGIN EXCLUSIVE", "|||0%|"}};
-        for (const auto& [hold, expected] : holds) {
+        // The command ends at the refused insert: the list is not read again, even where a program that
+        // is writing would let it be read. A click on the node reads it.
+        for (const QString hold :
+             {"BEGIN IMMEDIATE; UPDATE TestZad SET nameTZ = nameTZ", "BEGIN EXCLUSIVE"}) {
             OtherProgram other(file.path());
             other.run(hold);
             click(editor.window, "MnuMore2(1)");
@@ -238,12 +237,12 @@ TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalse
             EXPECT_EQ(current(), optics) << hold;
             EXPECT_EQ(editor.shownAsSelected(), optics) << hold;
             EXPECT_EQ(editor.tree.nodes().rowCount(editor.tree.nodes().indexOf(optics)), 1) << hold;
-            EXPECT_EQ(shown(), expected) << hold;
-            EXPECT_EQ(editor.itemCommands(), expected.startsWith('|') ? "1" : "1357") << hold;
+            EXPECT_EQ(shown(), "|||0%|") << hold;
+            EXPECT_EQ(editor.itemCommands(), "1") << hold;
             other.run("COMMIT");
+            editor.clickNode(optics);
+            EXPECT_EQ(shown(), "а б|2|3|67%|bar") << hold;
         }
-        editor.clickNode(optics);
-        EXPECT_EQ(shown(), "а б|2|3|67%|bar");
     });
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));
 }
@@ -309,24 +308,45 @@ TEST_F(StructureEditor, ACommentGoesToTheNodeWhereItsEditBegan)
         EXPECT_EQ(textOf(editor.window, "Text1"), "первый");
         editor.clickNode(empty);
 
-        // Failing again, the edit ends without a second word, and the click goes on.
-        click(editor.window, "MnuMore1(4)");
-        type(editor.window, "Text1", "брошенный");
-        refuseWriting(true);
-        user.expectMessage("");
-        editor.clickNode(optics);
-        editor.clickNode(optics);
-        refuseWriting(false);
-        EXPECT_EQ(editor.shownAsSelected(), optics);
-        EXPECT_FALSE(isEnabled(editor.window, "Text1"));
-        EXPECT_EQ(textOf(editor.window, "Text1"), "первый");
-        editor.clickNode(empty);
-
         click(editor.window, "MnuMore1(4)");
         type(editor.window, "Text1", "второй"); // and the window is closed
     });
     EXPECT_THAT(file.rows("SELECT comment FROM RGBT"), ElementsAre(QString(255, u'я')));
     EXPECT_THAT(file.rows("SELECT comment FROM Level1"), ElementsAre("первый", "второй"));
+}
+
+TEST_F(StructureEditor, TellsEachTimeThatACommentCannotBeStoredAndStoresItOnceItCan)
+{
+    for (const QString hold : {"BEGIN IMMEDIATE; UPDATE TestZad SET nameTZ = nameTZ", "BEGIN EXCLUSIVE"}) {
+        const QString comment = hold.left(15);
+        edit([&](const Editor& editor) {
+            editor.clickNode(optics);
+            click(editor.window, "MnuMore1(4)");
+            type(editor.window, "Text1", comment);
+            OtherProgram other(file.path());
+            other.run(hold);
+            const std::pair<const char*, std::function<void()>> attempts[] = {
+                {"a click on another node", [&] { editor.clickNode(empty); }},
+                {"the same click again", [&] { editor.clickNode(empty); }},
+                {"Выход", [&] { click(editor.window, "MnuStr(5)"); }},
+                {"Выход again", [&] { click(editor.window, "MnuStr(5)"); }},
+                {"a command of a level menu", [&] { click(editor.window, "MnuMore1(1)"); }}};
+            for (const auto& [attempt, run] : attempts) {
+                user.expectMessage("открыта другим пользователем");
+                run();
+                EXPECT_TRUE(editor.window.isVisible()) << attempt;
+                EXPECT_EQ(editor.shownAsSelected(), optics) << attempt;
+                EXPECT_TRUE(isEnabled(editor.window, "Text1")) << attempt;
+                EXPECT_EQ(textOf(editor.window, "Text1"), comment) << attempt;
+            }
+            other.run("COMMIT");
+            editor.clickNode(empty);
+            EXPECT_EQ(editor.shownAsSelected(), empty);
+            EXPECT_FALSE(isEnabled(editor.window, "Text1"));
+        });
+        EXPECT_EQ(file.rows("SELECT comment FROM Level1 WHERE name = 'Оптика'"), QStringList{comment})
+            << hold;
+    }
 }
 
 TEST_F(StructureEditor, AsksBeforeDeletingANodeWithItems)

@@ -106,6 +106,7 @@ void StructureView::keyPressEvent(QKeyEvent* event)
 void StructureView::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
+    m_pressedOnSelected = event->button() == Qt::LeftButton && index.isValid() && index == currentIndex();
     if (!index.isValid())
         return;
     QTreeView::mousePressEvent(event);
@@ -125,6 +126,9 @@ void StructureView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTreeView::mouseReleaseEvent(event);
     const QModelIndex index = indexAt(event->pos());
+    if (std::exchange(m_pressedOnSelected, false) && event->button() == Qt::LeftButton &&
+        index == currentIndex())
+        emit selectedNodeClicked();
     if (index.isValid() && pictureRect(index).contains(event->pos()))
         emit pictureClicked(index);
 }

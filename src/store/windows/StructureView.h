@@ -35,6 +35,9 @@ signals:
     /// Another row has been selected, by the user or the program; `node` is selectedNode.
     void nodeSelected(zeb::NodeId node);
 
+    /// The left button has gone down and up on the row that was already selected.
+    void selectedNodeClicked();
+
     /// A mouse button has been released on a row's picture, or Space pressed on the row.
     void pictureClicked(const QModelIndex& index);
 
@@ -54,6 +57,7 @@ protected:
 
 private:
     StructureModel* m_nodes;
+    bool m_pressedOnSelected = false;
 };
 
 } // namespace zeb

@@ -1,6 +1,5 @@
 #include "structure/windows/CommentStrip.h"
 
-#include "base/Failure.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 #include "ui/windows/Command.h"
@@ -13,16 +12,6 @@ namespace zeb {
 namespace {
 
 constexpr int kLongestComment = 255;
-
-bool storedQuietly(const std::function<void()>& store)
-{
-    try {
-        store();
-        return true;
-    } catch (const Failure&) {
-        return false;
-    }
-}
 
 } // namespace
 
@@ -49,8 +38,6 @@ void CommentStrip::setText(const QString& text)
 void CommentStrip::edit(const QString& text, Store store)
 {
     m_store = std::move(store);
-    m_textBefore = text;
-    m_failedBefore = false;
     Text1->setText(text);
     setEditable(true);
     Text1->moveCursor(QTextCursor::End);
@@ -59,20 +46,16 @@ void CommentStrip::edit(const QString& text, Store store)
 
 bool CommentStrip::commit()
 {
+    // Cleared while storing, so that the focus that a message box takes does not end the edit again.
     const Store store = std::exchange(m_store, nullptr);
     if (!store)
         return true;
 
-    // The author has been told once why the comment cannot be stored; the second failure ends the edit
-    // quietly.
-    const auto storeText = [&] { store(Text1->text()); };
-    if (!(m_failedBefore ? storedQuietly(storeText) : ui::runCommand(window(), storeText))) {
-        if (!std::exchange(m_failedBefore, true)) {
-            m_store = store;
-            Text1->setFocus();
-            return false;
-        }
-        setText(m_textBefore);
+    // Each attempt that fails tells the author why, and the edit stays open with what was typed.
+    if (!ui::runCommand(window(), [&] { store(Text1->text()); })) {
+        m_store = store;
+        Text1->setFocus();
+        return false;
     }
     emit editEnded();
     setEditable(false);

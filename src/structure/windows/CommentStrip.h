@@ -26,8 +26,8 @@ public:
     /// another one.
     void edit(const QString& text, Store store);
 
-    /// Ends an open edit. When storing fails the edit stays open with what was typed, and the result is
-    /// false; the second failure gives it up, so that a bank that cannot be written does not trap the user.
+    /// Ends an open edit. When storing fails, the author is told, the edit stays open with what was typed,
+    /// and the result is false.
     bool commit();
 
 signals:
@@ -44,8 +44,6 @@ private:
 
     ui::TextBox* Text1;
     Store m_store;
-    QString m_textBefore;
-    bool m_failedBefore = false;
 };
 
 } // namespace zeb

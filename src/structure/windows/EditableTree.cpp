@@ -78,7 +78,8 @@ void EditableTree::focusOutEvent(QFocusEvent* event)
 void EditableTree::keyPressEvent(QKeyEvent* event)
 {
     m_renameDelay.stop();
-    if (!m_editor->isOpen()) // the keys that the editor passes on must not select another node
+    // The keys that the editor passes on must not select another node.
+    if (!m_editor->isOpen() && m_otherEditsEnded())
         StructureView::keyPressEvent(event);
 }
 
@@ -87,9 +88,9 @@ void EditableTree::mousePressEvent(QMouseEvent* event)
     m_renameDelay.stop();
     const bool hadFocus = !std::exchange(m_clickBringsFocus, false);
     // An edit that could not be stored takes the focus back, and its node stays selected.
-    const bool selects = event->button() == Qt::LeftButton && window()->focusWidget() == this;
+    const bool selects =
+        event->button() == Qt::LeftButton && window()->focusWidget() == this && m_otherEditsEnded();
     m_pressedOnSelectedText = selects && hadFocus && textRect(currentIndex()).contains(event->pos());
-    m_pressedOnSelected = selects && currentIndex().isValid() && indexAt(event->pos()) == currentIndex();
     if (selects)
         StructureView::mousePressEvent(event);
 }
@@ -101,11 +102,8 @@ void EditableTree::mouseMoveEvent(QMouseEvent*)
 
 void EditableTree::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton)
         StructureView::mouseReleaseEvent(event);
-        if (std::exchange(m_pressedOnSelected, false) && indexAt(event->pos()) == currentIndex())
-            emit selectedNodeClicked();
-    }
     if (std::exchange(m_pressedOnSelectedText, false))
         m_renameDelay.start(QApplication::doubleClickInterval());
 }

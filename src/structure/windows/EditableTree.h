@@ -24,12 +24,13 @@ public:
     /// Ends an open edit as Enter does. Returns false when storing the name failed.
     bool commitName() { return m_editor->commit(); }
 
+    /// Asked before a click or a key may select another node: ends what is being edited outside the tree,
+    /// and returns false when that must stay open. The focus may have come back to the tree while it does.
+    void setOtherEdits(std::function<bool()> end) { m_otherEditsEnded = std::move(end); }
+
 signals:
     /// The selected node's text has been clicked, and no second click has followed.
     void renameRequested();
-
-    /// The node that was already selected has been clicked.
-    void selectedNodeClicked();
 
     /// The right button has been clicked on a node, which does not select it.
     void menuRequested(zeb::NodeId node, QPoint place);
@@ -59,10 +60,10 @@ private:
     void highlight(const QModelIndex& index);
 
     ui::CellEditor* m_editor;
+    std::function<bool()> m_otherEditsEnded = [] { return true; };
     QTimer m_renameDelay;
     bool m_clickBringsFocus = false;
     bool m_pressedOnSelectedText = false;
-    bool m_pressedOnSelected = false;
 };
 
 } // namespace zeb

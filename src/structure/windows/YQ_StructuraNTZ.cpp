@@ -72,6 +72,7 @@ void YQ_StructuraNTZ::build()
 
 void YQ_StructuraNTZ::connectControls()
 {
+    trvNTZ->setOtherEdits([this] { return PctComment->commit(); });
     ui::onSignal(trvNTZ, &EditableTree::nodeSelected, this, [this](NodeId node) { NodeClick(node); });
     ui::onSignal(trvNTZ, &EditableTree::clicked, this, [this] { showPath(trvNTZ->selectedNode()); });
     // A click on the node whose items could not be read tries again. The press that selects a node has
@@ -142,10 +143,15 @@ void YQ_StructuraNTZ::NodeClick(NodeId node)
 
 void YQ_StructuraNTZ::makeCurrent(NodeId node)
 {
+    selectNode(node);
+    FillLstTZ();
+}
+
+void YQ_StructuraNTZ::selectNode(NodeId node)
+{
     trvNTZ->selectQuietly(node);
     m_bank.CurrentNodeIds = node;
     PctComment->setText(trvNTZ->nodes().commentOf(node));
-    FillLstTZ();
 }
 
 void YQ_StructuraNTZ::showPath(NodeId node)
@@ -207,11 +213,12 @@ void YQ_StructuraNTZ::nameNewNode(NodeId unsaved, const QString& name)
     try {
         added = AddLevelNode(m_bank, unsaved.parent(), name);
     } catch (...) {
-        removeFromTree(unsaved);
+        // The command ends where the bank refused it, without asking again for the parent's items.
+        removeFromTree(unsaved, ItemsOfParent::LeftUnread);
         throw;
     }
     if (!added)
-        return removeFromTree(unsaved);
+        return removeFromTree(unsaved, ItemsOfParent::Read);
 
     StructureModel& nodes = trvNTZ->nodes();
     nodes.insertNode(*added, name);
@@ -243,14 +250,22 @@ void YQ_StructuraNTZ::deleteNode()
     if (subtreeHasItems(m_bank, node) && !ui::confirm(this, "Структура Теста", question))
         return;
     ui::whileBusy([&] { DeleteLevelNode(m_bank, node); });
-    removeFromTree(node);
+    removeFromTree(node, ItemsOfParent::Read);
 }
 
-void YQ_StructuraNTZ::removeFromTree(NodeId node)
+void YQ_StructuraNTZ::removeFromTree(NodeId node, ItemsOfParent items)
 {
-    trvNTZ->selectQuietly(node.parent());
+    const NodeId parent = node.parent();
+    trvNTZ->selectQuietly(parent);
     trvNTZ->nodes().removeNode(node);
-    NodeClick(node.parent());
+    if (items == ItemsOfParent::Read) {
+        NodeClick(parent);
+    } else {
+        showPath(parent);
+        selectNode(parent);
+        PctTZ->showNothing(); // until a click on the node reads them
+        EnableMenus();
+    }
     trvNTZ->setFocus();
 }
 

@@ -34,6 +34,8 @@ private:
     void FullTree();
     void NodeClick(NodeId node);
     void makeCurrent(NodeId node);
+    /// makeCurrent without reading the node's items.
+    void selectNode(NodeId node);
     void showPath(NodeId node);
     void FillLstTZ();
     void EnableMenus();
@@ -43,7 +45,9 @@ private:
     void nameNewNode(NodeId unsaved, const QString& name);
     void renameNode();
     void deleteNode();
-    void removeFromTree(NodeId node);
+    enum class ItemsOfParent { Read, LeftUnread };
+    /// Selects the parent of the node and makes it current.
+    void removeFromTree(NodeId node, ItemsOfParent items);
     void EditComment();
 
     void runItemCommand(NodeItemCommand command);
