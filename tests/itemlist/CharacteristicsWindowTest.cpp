@@ -5,6 +5,7 @@
 #include "support/User.h"
 
 #include <QProgressBar>
+#include <QTest>
 
 namespace zeb::test {
 namespace {
@@ -65,6 +66,10 @@ TEST(CharacteristicsWindow, ShowsNoSharesOfANodeThatCouldNotBeRead)
         tree.select(parent);
         EXPECT_EQ(shares(window), "|0||0");
         other.run("COMMIT");
+        // A click on the node that could not be read reads it again.
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          tree.pictureRect(tree.nodes().indexOf(parent)).center());
+        EXPECT_EQ(shares(window), "50% (1/2)|50|50% (1/2)|50");
         tree.select(node);
         EXPECT_EQ(shares(window), "50% (1/2)|50|100% (1/1)|100");
         click(window, "Cmd");

@@ -54,6 +54,11 @@ YQ_Statistika::YQ_Statistika(QWidget* parent, const Bank& bank)
                       {row({{shares, 3}, {row({stretch(), Cmd, stretch()}), 1}}), 3}}));
 
     onSignal(trvNTZ, &StructureView::nodeSelected, this, [this](NodeId node) { showNode(node); });
+    // A click on the node whose figures could not be read tries again.
+    onSignal(trvNTZ, &StructureView::selectedNodeClicked, this, [this] {
+        if (m_unread)
+            showNode(trvNTZ->selectedNode());
+    });
     coverMainWindow(1.2);
     setFixedSize(size());
 }
@@ -86,6 +91,7 @@ void YQ_Statistika::showNode(NodeId node)
     try {
         found = readCharacteristics(m_bank, node);
     } catch (const Failure&) {
+        m_unread = true;
         // What stays would be taken for the figures of the node now selected.
         for (int index = 0; index < std::ssize(PrgBar); ++index) {
             PrgBar[index]->setValue(0);
@@ -94,6 +100,7 @@ void YQ_Statistika::showNode(NodeId node)
         Pct->clear();
         throw;
     }
+    m_unread = false;
     PrgBar[0]->setValue(found.ofBank.percent());
     m_shares[0]->setText(found.ofBank.whole == 0 ? "0" : found.ofBank.text());
     PrgBar[1]->setValue(found.ofParent.percent());

@@ -31,6 +31,7 @@ private:
     MeraHistogram* Pct;
     std::array<QProgressBar*, 2> PrgBar{};
     std::array<QLabel*, 2> m_shares{};
+    bool m_unread = false; ///< the figures of the selected node could not be read
 };
 
 } // namespace zeb
