@@ -361,6 +361,23 @@ TEST_F(Wizard, APairWhosePicturesCannotBeReadShowsNone)
     });
 }
 
+TEST_F(Wizard, AnElementWhosePictureCannotBeReadIsNamedAboveItsEmptyView)
+{
+    const ItemId id = file.addItem({.tipTZ = 12, .answers = {"1", "2", "3"}});
+    edit(id, 12, [&](QWidget& editor) {
+        drag(editor, "ElementList", 2, 2);
+        {
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            user.expectMessage("открыта другим пользователем");
+            press(editor, Qt::Key_Home);
+            EXPECT_EQ(textOf(editor, "LblNumberInOrder"), "1-ый Элемент в правильном порядке ");
+            EXPECT_TRUE(child<ObjectPreview>(editor, "ElementOle").picture().isEmpty());
+        }
+        abandon(editor);
+    });
+}
+
 TEST_F(Wizard, ADraggedElementTakesItsKindAlong)
 {
     const ItemId id = file.addItem({.tipTZ = 13, .answers = {"2", "б", "в", "г"}, .objects = {0}});

@@ -72,14 +72,15 @@ void YQ_OrderTZ::showSelected()
     const int place = ElementList->selected();
     const Element element = place >= 0 ? m_elements.at(place) : Element{{}, tipTZ() == kObjectsForm};
 
+    // The caption comes first, so that it names the element whose picture could not be read.
+    if (place >= 0)
+        LblNumberInOrder->setText(OrdinalText(place + 1) + " Элемент в правильном порядке ");
     const QSignalBlocker notTyped(ElementText);
     ElementText->setText(element.isObject ? QString() : element.text);
     ElementText->setEnabled(place >= 0);
     ElementText->setVisible(!element.isObject);
     ElementOle->setVisible(element.isObject);
     ElementOle->BindOleData(element.isObject ? element.text : QString());
-    if (place >= 0)
-        LblNumberInOrder->setText(OrdinalText(place + 1) + " Элемент в правильном порядке ");
 }
 
 void YQ_OrderTZ::RefreshGo5()
