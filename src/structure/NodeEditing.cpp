@@ -16,8 +16,6 @@ QString levelTable(int level)
 bool isFreeName(const Bank& bank, NodeId parent, const QString& name)
 {
     const QString wanted = trimBlanks(name);
-    if (wanted.isEmpty())
-        return false;
     for (const db::Row& row :
          SubtreeCondition(parent).on(bank, "SELECT name FROM " + levelTable(parent.level() + 1))) {
         if (sameName(trimBlanks(bank.ReadField(row, 0)), wanted))
@@ -36,6 +34,9 @@ void SaveLevelField(Bank& bank, NodeId node, const Field& field)
 
 std::optional<NodeId> AddLevelNode(Bank& bank, NodeId parent, const QString& name)
 {
+    // A blank name is refused without asking the bank, which another program may hold.
+    if (isBlank(name))
+        return std::nullopt;
     db::Transaction transaction(bank.database());
     if (!isFreeName(bank, parent, name))
         return std::nullopt;
@@ -50,9 +51,9 @@ std::optional<NodeId> AddLevelNode(Bank& bank, NodeId parent, const QString& nam
 
 bool SaveNodeLabel(Bank& bank, NodeId node, const QString& name)
 {
+    if (isBlank(name))
+        return false;
     if (node.level() == 0) {
-        if (isBlank(name))
-            return false;
         updateIdentity(bank, {{"NTZname", name}});
         bank.CurrentNtzName = name;
         return true;

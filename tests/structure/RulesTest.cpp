@@ -1,5 +1,6 @@
 #include "structure/NodeEditing.h"
 #include "structure/NodeItems.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/Testing.h"
 
@@ -37,6 +38,13 @@ TEST(NodeEditing, NamesAreDataAndClashOnlyAmongSiblings)
         EXPECT_FALSE(AddLevelNode(bank, first, "корни"));
         EXPECT_FALSE(SaveNodeLabel(bank, {}, " "));
         EXPECT_EQ(file.dump(), before);
+        {
+            // A blank name needs no answer of the bank.
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            EXPECT_FALSE(AddLevelNode(bank, {}, " "));
+            EXPECT_FALSE(SaveNodeLabel(bank, algebra, ""));
+        }
 
         EXPECT_TRUE(SaveNodeLabel(bank, second, "Степени "));
         EXPECT_TRUE(SaveNodeLabel(bank, {}, "Алгебра"));
