@@ -226,22 +226,30 @@ TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalse
         };
         editor.clickNode(lenses);
         // The command ends at the refused insert: the list is not read again, even where a program that
-        // is writing would let it be read. A click on the node reads it.
+        // is writing would let it be read, and a click that ends the name selects nothing. A click on the
+        // node reads the list.
+        const std::pair<const char*, std::function<void()>> endings[] = {
+            {"Enter", [&] { press(editor.window, Qt::Key_Return); }},
+            {"a click on another node", [&] { editor.clickNode({}); }}};
         for (const QString hold :
              {"BEGIN IMMEDIATE; UPDATE TestZad SET nameTZ = nameTZ", "BEGIN EXCLUSIVE"}) {
-            OtherProgram other(file.path());
-            other.run(hold);
-            click(editor.window, "MnuMore2(1)");
-            user.expectMessage("открыта другим пользователем");
-            type(editor.window, "TxtName", "Волны\n");
-            EXPECT_EQ(current(), optics) << hold;
-            EXPECT_EQ(editor.shownAsSelected(), optics) << hold;
-            EXPECT_EQ(editor.tree.nodes().rowCount(editor.tree.nodes().indexOf(optics)), 1) << hold;
-            EXPECT_EQ(shown(), "|||0%|") << hold;
-            EXPECT_EQ(editor.itemCommands(), "1") << hold;
-            other.run("COMMIT");
-            editor.clickNode(optics);
-            EXPECT_EQ(shown(), "а б|2|3|67%|bar") << hold;
+            for (const auto& [ending, end] : endings) {
+                OtherProgram other(file.path());
+                other.run(hold);
+                click(editor.window, "MnuMore2(1)");
+                user.expectMessage("открыта другим пользователем");
+                type(editor.window, "TxtName", "Волны");
+                end();
+                const QString when = hold + ", " + ending;
+                EXPECT_EQ(current(), optics) << when;
+                EXPECT_EQ(editor.shownAsSelected(), optics) << when;
+                EXPECT_EQ(editor.tree.nodes().rowCount(editor.tree.nodes().indexOf(optics)), 1) << when;
+                EXPECT_EQ(shown(), "|||0%|") << when;
+                EXPECT_EQ(editor.itemCommands(), "1") << when;
+                other.run("COMMIT");
+                editor.clickNode(optics);
+                EXPECT_EQ(shown(), "а б|2|3|67%|bar") << when;
+            }
         }
     });
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));

@@ -1,6 +1,7 @@
 #include "structure/windows/EditableTree.h"
 
 #include "structure/windows/DraggedItems.h"
+#include "ui/windows/Focus.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -56,6 +57,14 @@ bool EditableTree::eventFilter(QObject* object, QEvent* event)
 {
     if (object != m_editor)
         return StructureView::eventFilter(object, event);
+    if (ui::leavesControl(*event)) {
+        // A click on another node that takes the focus from a name that cannot be stored selects nothing:
+        // the one refusal ends the author's command.
+        const bool byClickHere = QApplication::focusWidget() == this &&
+                                 static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        m_nameRefusedByClick = !m_editor->commit() && byClickHere;
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
         return false;
     m_editor->setText(nodes().nameOf(selectedNode()));
@@ -88,8 +97,9 @@ void EditableTree::mousePressEvent(QMouseEvent* event)
     m_renameDelay.stop();
     const bool hadFocus = !std::exchange(m_clickBringsFocus, false);
     // An edit that could not be stored takes the focus back, and its node stays selected.
-    const bool selects =
-        event->button() == Qt::LeftButton && window()->focusWidget() == this && m_otherEditsEnded();
+    const bool refused = std::exchange(m_nameRefusedByClick, false);
+    const bool selects = event->button() == Qt::LeftButton && !refused && window()->focusWidget() == this &&
+                         m_otherEditsEnded();
     m_pressedOnSelectedText = selects && hadFocus && textRect(currentIndex()).contains(event->pos());
     if (selects)
         StructureView::mousePressEvent(event);

@@ -64,6 +64,7 @@ private:
     QTimer m_renameDelay;
     bool m_clickBringsFocus = false;
     bool m_pressedOnSelectedText = false;
+    bool m_nameRefusedByClick = false;
 };
 
 } // namespace zeb
