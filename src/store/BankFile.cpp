@@ -65,6 +65,11 @@ qint64 DiskFreeBytes(const QString& path)
     return QStorageInfo(path).bytesAvailable();
 }
 
+void checkReadable(const Bank& bank)
+{
+    bank.database().queryInteger("PRAGMA freelist_count");
+}
+
 void CompactNtzDatabase(const QString& path)
 {
     db::Database database(path, FileLock::Kind::Exclusive);

@@ -27,6 +27,10 @@ QString withExtensionOf(FileKind kind, const QString& path);
 /// The free bytes of the volume that holds the file; -1 when it cannot be examined.
 qint64 DiskFreeBytes(const QString& path);
 
+/// Throws FileInUse when another program holds the open bank so that it cannot even be read. Such a bank
+/// could neither be compacted nor opened again, so the compaction asks this before it closes the bank.
+void checkReadable(const Bank& bank);
+
 /// Compacts a closed bank in one step. Throws FileInUse while one of our programs has it open, or another
 /// program holds it.
 void CompactNtzDatabase(const QString& path);

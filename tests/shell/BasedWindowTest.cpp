@@ -260,14 +260,13 @@ TEST_F(MainWindow, CompactsUnlessAnotherProgramHasTheBankOpen)
     EXPECT_EQ(QFileInfo(file.path()).size(), size);
     EXPECT_EQ(other.run("COMMIT"), "");
 
-    // A program that holds the file alone keeps it from being opened again too: the author is told once.
+    // A program that holds the file alone is met before the bank is closed, which then stays open.
     EXPECT_EQ(other.run("BEGIN EXCLUSIVE"), "");
     user.expectMessage("в данный момент открыта другим пользователем");
     click(window, "MnuNTZvse(9)");
     EXPECT_EQ(QFileInfo(file.path()).size(), size);
-    EXPECT_EQ(status(), "");
+    EXPECT_EQ(status(), "Физика(" + file.path() + ")");
     EXPECT_EQ(other.run("ROLLBACK"), "");
-    open(file.path());
 
     // A program that keeps the bank open keeps writing to it after the compaction.
     click(window, "MnuNTZvse(9)");

@@ -86,6 +86,8 @@ void BankCommands::compact()
     const QString path = m_bank->CurrentNtzPath();
     if (!hasRoomToCompact(path))
         return;
+    // A bank that another program holds whole stays open, and the author waits for it once.
+    checkReadable(*m_bank);
     detach();
     const bool compacted = runCommand(m_window, [&] { whileBusy([&] { CompactNtzDatabase(path); }); });
     try {
