@@ -8,6 +8,7 @@
 #include "support/User.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QTest>
 
@@ -26,9 +27,12 @@ struct Editor {
 
     QPoint placeOf(NodeId node) const { return tree.pictureRect(tree.nodes().indexOf(node)).center(); }
 
+    /// With the pointer there, as the author's would be.
     void clickNode(NodeId node, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mouseClick(tree.viewport(), button, {}, placeOf(node));
+        const QPoint place = placeOf(node);
+        QCursor::setPos(tree.viewport()->mapToGlobal(place));
+        QTest::mouseClick(tree.viewport(), button, {}, place);
     }
 
     void clickRow(int row, Qt::KeyboardModifiers keys = {}) const
@@ -215,6 +219,22 @@ TEST_F(StructureEditor, ANewNodeIsSavedOrGoes)
     });
     EXPECT_THAT(file.rows("SELECT name FROM Level1"), ElementsAre("Оптика", "Пусто", "Атом"));
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы", "Волны"));
+}
+
+TEST_F(StructureEditor, TheClickThatEndsANameSelectsTheNodeClickedThoughTheRowsMove)
+{
+    edit([&](const Editor& editor) {
+        // A new name that sorts below «Линзы», and one that is refused, move the rows under the pointer.
+        for (const auto& [name, clicked] : {std::pair{"Призмы", lenses}, std::pair{"", empty}}) {
+            editor.clickNode(optics);
+            click(editor.window, "MnuMore2(1)");
+            type(editor.window, "TxtName", name);
+            editor.clickNode(clicked);
+            EXPECT_EQ(editor.shownAsSelected(), clicked) << name;
+            EXPECT_EQ(current(), clicked) << name;
+        }
+    });
+    EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы", "Призмы"));
 }
 
 TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalseFigures)

@@ -4,6 +4,7 @@
 #include "ui/windows/Focus.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDropEvent>
 
 namespace zeb {
@@ -58,11 +59,18 @@ bool EditableTree::eventFilter(QObject* object, QEvent* event)
     if (object != m_editor)
         return StructureView::eventFilter(object, event);
     if (ui::leavesControl(*event)) {
-        // A click on another node that takes the focus from a name that cannot be stored selects nothing:
-        // the one refusal ends the author's command.
         const bool byClickHere = QApplication::focusWidget() == this &&
                                  static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        m_nameRefusedByClick = !m_editor->commit() && byClickHere;
+        if (!byClickHere) {
+            m_editor->commit();
+            return false;
+        }
+        // Storing the name may move the rows, so the click is for the node that was under the pointer.
+        const QModelIndex clicked = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+        NameEndedByClick ended{.node =
+                                   clicked.isValid() ? std::optional(nodes().nodeAt(clicked)) : std::nullopt};
+        ended.stored = m_editor->commit();
+        m_nameEndedByClick = ended;
         return false;
     }
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
@@ -96,10 +104,16 @@ void EditableTree::mousePressEvent(QMouseEvent* event)
 {
     m_renameDelay.stop();
     const bool hadFocus = !std::exchange(m_clickBringsFocus, false);
+    if (const auto ended = std::exchange(m_nameEndedByClick, std::nullopt)) {
+        // A name that cannot be stored ends the author's command with its one refusal: nothing is selected.
+        if (ended->stored && ended->node && nodes().indexOf(*ended->node).isValid() &&
+            event->button() == Qt::LeftButton && m_otherEditsEnded())
+            select(*ended->node);
+        return;
+    }
     // An edit that could not be stored takes the focus back, and its node stays selected.
-    const bool refused = std::exchange(m_nameRefusedByClick, false);
-    const bool selects = event->button() == Qt::LeftButton && !refused && window()->focusWidget() == this &&
-                         m_otherEditsEnded();
+    const bool selects =
+        event->button() == Qt::LeftButton && window()->focusWidget() == this && m_otherEditsEnded();
     m_pressedOnSelectedText = selects && hadFocus && textRect(currentIndex()).contains(event->pos());
     if (selects)
         StructureView::mousePressEvent(event);

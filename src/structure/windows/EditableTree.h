@@ -64,7 +64,12 @@ private:
     QTimer m_renameDelay;
     bool m_clickBringsFocus = false;
     bool m_pressedOnSelectedText = false;
-    bool m_nameRefusedByClick = false;
+    /// The click that has just ended a name edit by taking the focus.
+    struct NameEndedByClick {
+        std::optional<NodeId> node; ///< the node under the pointer before the name was stored
+        bool stored = false;
+    };
+    std::optional<NameEndedByClick> m_nameEndedByClick;
 };
 
 } // namespace zeb
