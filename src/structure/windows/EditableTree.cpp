@@ -58,19 +58,16 @@ bool EditableTree::eventFilter(QObject* object, QEvent* event)
 {
     if (object != m_editor)
         return StructureView::eventFilter(object, event);
-    if (ui::leavesControl(*event)) {
-        const bool byClickHere = QApplication::focusWidget() == this &&
-                                 static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        if (!byClickHere) {
-            m_editor->commit();
-            return false;
-        }
-        // Storing the name may move the rows, so the click is for the node that was under the pointer.
+    if (ui::leavesControl(*event) && QApplication::focusWidget() == this &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        // A click here ends the name. Storing it may move the rows, so the click is for the node that was
+        // under the pointer; the press that follows at once takes it, or nothing does.
         const QModelIndex clicked = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
-        NameEndedByClick ended{.node =
-                                   clicked.isValid() ? std::optional(nodes().nodeAt(clicked)) : std::nullopt};
-        ended.stored = m_editor->commit();
-        m_nameEndedByClick = ended;
+        const std::optional<NodeId> node =
+            clicked.isValid() ? std::optional(nodes().nodeAt(clicked)) : std::nullopt;
+        m_nameEndedByClick = NameEndedByClick{.node = node, .stored = m_editor->commit()};
+        QMetaObject::invokeMethod(
+            this, [this] { m_nameEndedByClick.reset(); }, Qt::QueuedConnection);
         return false;
     }
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
