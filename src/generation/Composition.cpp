@@ -5,19 +5,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zeb {
 namespace {
 
-/// `names` are those of the nodes on the way to `node`, deepest level first.
-void addLeaves(const StructureNode& node, const QStringList& names, std::vector<CompositionRow>& rows)
+/// `names` are those of the nodes on the way to `node`, deepest level first. A node with children has a row
+/// too while the test still draws from the items filed under it, so that the author sees and can change what
+/// a run draws.
+void addRows(const StructureNode& node, const QStringList& names, const std::function<bool(NodeId)>& isDrawn,
+             std::vector<CompositionRow>& rows)
 {
-    if (node.children.empty())
+    if (node.children.empty() || isDrawn(node.id))
         rows.push_back({node.id, names});
     for (const StructureNode& child : node.children) {
         QStringList childNames = names;
         childNames[kLevelCount - child.id.level()] = child.name;
-        addLeaves(child, childNames, rows);
+        addRows(child, childNames, isDrawn, rows);
     }
 }
 
@@ -75,12 +79,13 @@ CompositionTotals Composition::totals() const
 Composition LoadTreeTest(const Bank& bank, TestId id)
 {
     const Structure structure = readStructure(bank, NodeOrder::AsStored, NodeLevels::All);
-    Composition composition{id, {structure.levelNames.rbegin(), structure.levelNames.rend()}};
-    addLeaves(structure.root, {{}, {}, structure.root.name}, composition.rows);
-    dropUnusedLevels(composition);
-
     std::map<NodeId, int> items = countItemsByNode(bank);
     std::map<NodeId, StoredNode> stored = storedNodes(bank, id);
+    const auto isDrawn = [&](NodeId node) { return items[node] > 0 && stored[node].count > 0; };
+
+    Composition composition{id, {structure.levelNames.rbegin(), structure.levelNames.rend()}};
+    addRows(structure.root, {{}, {}, structure.root.name}, isDrawn, composition.rows);
+    dropUnusedLevels(composition);
     for (CompositionRow& row : composition.rows) {
         row.items = items[row.node];
         row.count = stored[row.node].count;

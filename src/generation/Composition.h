@@ -3,6 +3,7 @@
 #include "store/Bank.h"
 
 // The composition of a test: how many items it draws from each leaf of the structure, and in which order.
+// A node that has children is part of it while the test still draws items filed under the node itself.
 
 namespace zeb {
 
@@ -26,7 +27,7 @@ struct CompositionTotals {
 struct Composition {
     TestId idTest = 0;
     QStringList titles; ///< of the levels, deepest first, from the first that has a title or a node
-    std::vector<CompositionRow> rows; ///< the leaves as stored, or the bank itself when it has no nodes
+    std::vector<CompositionRow> rows; ///< in the order of the tree; the bank itself when it has no nodes
 
     CompositionTotals totals() const;
 };
@@ -34,7 +35,7 @@ struct Composition {
 Composition LoadTreeTest(const Bank& bank, TestId id);
 
 /// Writes the rows and their total count, all or none. A node that was never chosen gets no row, and the
-/// stored rows of nodes that are no leaves stay as they are.
+/// stored rows of nodes that are not shown stay as they are.
 void SaveTreeTest(Bank& bank, const Composition& composition);
 
 /// An order or a count as it is typed: the leading number, rounded down, without its sign.

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "db/Journal.h"
 #include "store/DisplayOptions.h"
+#include "store/Regim.h"
 
 #include <QFileInfo>
 
@@ -32,6 +33,7 @@ void DropLevel(Bank& bank, int level)
 {
     bank.database().execute(QString("DELETE FROM Level%1").arg(level));
     bank.database().execute(QString("UPDATE TestZad SET id%1 = 0 WHERE id%1 IS NOT 0").arg(level));
+    liftTreeTest(bank, level);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include "store/Structure.h"
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 namespace zeb {
 namespace {
 
@@ -102,6 +106,46 @@ std::vector<TestNode> readTreeTest(const Bank& bank, TestId id)
             id))
         nodes.push_back({readNodeId(row, 0), row.integer(3), row.integer(4)});
     return nodes;
+}
+
+void liftTreeTest(Bank& bank, int level)
+{
+    struct Merged {
+        int firstId = 0;
+        int count = 0;
+        int order = 0;
+        bool lifted = false; ///< one of the rows named a node of the level
+        std::vector<int> others;
+    };
+    db::Database& database = bank.database();
+    std::map<std::pair<TestId, NodeId>, Merged> rows;
+    for (const db::Row& row :
+         database.query("SELECT id, idTest, id1, id2, id3, procent, NodesOrder FROM TreeTest ORDER BY id")) {
+        const NodeId node = readNodeId(row, 2);
+        NodeId target = node;
+        (level == 1 ? target.id1 : level == 2 ? target.id2 : target.id3) = 0;
+        const auto [found, first] = rows.try_emplace({row.integer(1), target});
+        Merged& merged = found->second;
+        if (first) {
+            merged = {row.integer(0), row.integer(5), row.integer(6)};
+        } else {
+            merged.others.push_back(row.integer(0));
+            merged.count += row.integer(5);
+            merged.order = std::min(merged.order, row.integer(6));
+        }
+        merged.lifted = merged.lifted || target != node;
+    }
+
+    db::Statement keep = database.prepare("UPDATE TreeTest SET procent = ?, NodesOrder = ? WHERE id = ?");
+    db::Statement drop = database.prepare("DELETE FROM TreeTest WHERE id = ?");
+    for (const Merged& merged : rows | std::views::values) {
+        if (!merged.lifted || merged.others.empty())
+            continue;
+        keep.bind(merged.count, merged.order, merged.firstId).run();
+        for (const int id : merged.others)
+            drop.bind(id).run();
+    }
+    database.execute(QString("UPDATE TreeTest SET id%1 = 0 WHERE id%1 IS NOT 0").arg(level));
 }
 
 } // namespace zeb

@@ -2,9 +2,11 @@
 #include "generation/ScaleEditing.h"
 #include "generation/TestFamily.h"
 #include "store/Identity.h"
+#include "store/Properties.h"
 #include "support/TestBank.h"
 #include "support/Testing.h"
 #include "testing/Rezult.h"
+#include "testing/Sequence.h"
 
 namespace zeb::test {
 namespace {
@@ -88,7 +90,7 @@ TEST(Composition, HasARowForEachLeafAndWritesOnlyWhatWasChosen)
     const NodeId atom = file.addNode({}, "Атом");
     for (const NodeId node : {optics, focus, focus, waves, waves, waves})
         file.addItem({.node = node});
-    const TestId id = file.addTest({}, {{optics, 1, 9}, {focus, 1, 2}, {waves, 1, 1}});
+    const TestId id = file.addTest({}, {{optics, 0, 9}, {focus, 1, 2}, {waves, 1, 1}});
 
     Composition composition = LoadTreeTest(file.bank(), id);
     QStringList rows;
@@ -102,12 +104,118 @@ TEST(Composition, HasARowForEachLeafAndWritesOnlyWhatWasChosen)
     composition.rows[0] = {focus};
     composition.rows[1].count = 40000;
     SaveTreeTest(file.bank(), composition);
-    EXPECT_THAT(file.rows("SELECT procent, NodesOrder FROM TreeTest"), ElementsAre("1|9", "0|0", "40000|1"));
+    EXPECT_THAT(file.rows("SELECT procent, NodesOrder FROM TreeTest"), ElementsAre("0|9", "0|0", "40000|1"));
     EXPECT_EQ(file.number("SELECT meraNad FROM Regim"), 40000);
 
     composition.rows[2].order = 3;
     SaveTreeTest(file.bank(), composition);
     EXPECT_EQ(readTreeTest(file.bank(), id)[2].node, atom);
+}
+
+TEST(Composition, ShowsEveryNodeThatARunDrawsFrom)
+{
+    struct Case {
+        bool levels;       // the test counts on two level-1 nodes, else on the root of a bank without nodes
+        const char* child; // that the author then adds to the first node that the test counts on
+        std::vector<const char*> rows; // names, items, count and order
+        int rowsOnceSetTo0;            // after the author sets the first row's count to 0
+    };
+    const Case cases[] = {
+        {true, "Линзы", {"//Оптика 5 3 1", "/Линзы/Оптика 0 0 0", "//Механика 4 2 2"}, 2},
+        {false, "Оптика", {"//Физика 9 4 1", "//Оптика 0 0 0"}, 1},
+        {true, nullptr, {"//Оптика 5 3 1", "//Механика 4 2 2"}, 2},
+    };
+    for (const Case& test : cases) {
+        TestBank file;
+        NodeId counted;
+        std::vector<TestNode> composition{{counted, 4, 1}};
+        if (test.levels) {
+            counted = file.addNode({}, "Оптика");
+            const NodeId mechanics = file.addNode({}, "Механика");
+            for (int i = 0; i < 9; ++i)
+                file.addItem({.node = i < 5 ? counted : mechanics});
+            composition = {{counted, 3, 1}, {mechanics, 2, 2}};
+        } else {
+            for (int i = 0; i < 9; ++i)
+                file.addItem();
+        }
+        const TestId id = file.addTest({.TestName = "Контроль"}, composition);
+        if (test.child)
+            file.addNode(counted, test.child);
+        const QString what = test.child ? test.child : "leaves only";
+
+        Composition shown = LoadTreeTest(file.bank(), id);
+        QStringList rows;
+        for (const CompositionRow& row : shown.rows)
+            rows << row.names.join('/') + QString(" %1 %2 %3").arg(row.items).arg(row.count).arg(row.order);
+        EXPECT_EQ(rows, QStringList(test.rows.begin(), test.rows.end())) << what;
+
+        TestingList list;
+        Random random;
+        ItemPool(file.bank(), readRegim(file.bank(), id).value()).BuildTestSequence(list, {}, random);
+        EXPECT_EQ(std::ssize(list), shown.totals().count) << what;
+
+        shown.rows.front().count = 0;
+        SaveTreeTest(file.bank(), shown);
+        EXPECT_EQ(file.number("SELECT procent FROM TreeTest ORDER BY NodesOrder, id"), 0) << what;
+        EXPECT_EQ(std::ssize(LoadTreeTest(file.bank(), id).rows), test.rowsOnceSetTo0) << what;
+    }
+}
+
+TEST(Composition, FollowsItsItemsWhenALevelIsDropped)
+{
+    struct Case {
+        LevelNames levels;
+        std::vector<const char*> first, second; // the composition's rows: names, count and order
+    };
+    const Case cases[] = {
+        {{"Раздел", "Тема", ""},
+         {"Кинематика/Механика 3 1", "Динамика/Механика 2 2", "/Оптика 1 4"},
+         {"Кинематика/Механика 3 1", "Динамика/Механика 0 0", "/Оптика 2 2"}},
+        {{"Раздел", "", ""}, {"Механика 5 1", "Оптика 1 4"}, {"Механика 3 1", "Оптика 2 2"}},
+        {{"", "", ""}, {"Физика 6 1"}, {"Физика 5 1"}},
+    };
+    for (const Case& test : cases) {
+        TestBank file;
+        const NodeId mechanics = file.addNode({}, "Механика");
+        const NodeId kinematics = file.addNode(mechanics, "Кинематика");
+        const NodeId speed = file.addNode(kinematics, "Скорость");
+        const NodeId acceleration = file.addNode(kinematics, "Ускорение");
+        const NodeId force = file.addNode(file.addNode(mechanics, "Динамика"), "Сила");
+        const NodeId optics = file.addNode({}, "Оптика");
+        for (const NodeId node :
+             {speed, speed, acceleration, acceleration, acceleration, force, force, optics, optics})
+            file.addItem({.node = node});
+        const TestId first =
+            file.addTest({.TestName = "Разминка", .algorithm = Algorithm::Random},
+                         {{speed, 2, 3}, {acceleration, 1, 1}, {force, 2, 2}, {optics, 1, 4}});
+        const TestId second =
+            file.addTest({.TestName = "Контрольная"}, {{acceleration, 3, 1}, {optics, 2, 2}});
+
+        const Identity identity = readIdentity(file.bank());
+        SaveNtzProperties(file.bank(), {identity.NTZname, identity.author, identity.comment, test.levels},
+                          QDate(2025, 1, 1));
+
+        const auto shown = [&](TestId id) {
+            QStringList rows;
+            for (const CompositionRow& row : LoadTreeTest(file.bank(), id).rows)
+                rows << row.names.join('/') + QString(" %1 %2").arg(row.count).arg(row.order);
+            return rows;
+        };
+        const auto drawn = [&](TestId id) {
+            TestingList list;
+            Random random;
+            ItemPool(file.bank(), readRegim(file.bank(), id).value()).BuildTestSequence(list, {}, random);
+            return list.size();
+        };
+        EXPECT_EQ(shown(first), QStringList(test.first.begin(), test.first.end())) << test.levels[0];
+        EXPECT_EQ(shown(second), QStringList(test.second.begin(), test.second.end())) << test.levels[0];
+        EXPECT_EQ(drawn(first), 6u);
+        EXPECT_EQ(drawn(second), 5u);
+        // One row for each test and node.
+        EXPECT_EQ(file.number("SELECT count(*) FROM TreeTest"),
+                  file.number("SELECT count(*) FROM (SELECT DISTINCT idTest, id1, id2, id3 FROM TreeTest)"));
+    }
 }
 
 TEST(Composition, DropsTheLevelsWithoutTitleOrNodeButKeepsOne)
