@@ -41,8 +41,54 @@ TEST(CharacteristicsWindow, ShowsTheSharesOfTheSelectedNode)
         tree.select(empty);
         EXPECT_EQ(shares(window), "0% (0/6)|0|0% (0/3)|0");
         tree.select(parent);
-        tree.select({});
         EXPECT_EQ(shares(window), "50% (3/6)|50|50% (3/6)|50");
+        click(window, "Cmd");
+    });
+    YQ_Statistika::run(nullptr, bank.bank());
+}
+
+TEST(CharacteristicsWindow, TheRootShowsWhatItShowsAtLoadHoweverItIsReached)
+{
+    TestBank bank;
+    const NodeId parent = bank.addNode({}, "Механика");
+    const NodeId node = bank.addNode(parent, "Силы");
+    bank.addItem({.node = node, .fields = {{"mera2", 0.5F}}});
+    bank.addItem({});
+    User user;
+    user.expectWindow("YQ_Statistika", [&](QWidget& window) {
+        auto& tree = child<StructureView>(window, "trvNTZ");
+        QWidget& picture = child(window, "Pct");
+        const QString atLoad = shares(window);
+        const QImage blank = picture.grab().toImage();
+        EXPECT_EQ(atLoad, "0|0|0|0");
+        const auto clickRoot = [&] {
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                              tree.visualRect(tree.nodes().indexOf(NodeId())).center());
+        };
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"a click", clickRoot},
+            {"Home", [&] { QTest::keyClick(&tree, Qt::Key_Home); }},
+            {"the arrow", [&] { QTest::keyClick(&tree, Qt::Key_Up); }},
+        };
+        for (const auto& [way, reachRoot] : ways) {
+            tree.select(parent);
+            ASSERT_EQ(shares(window), "50% (1/2)|50|50% (1/2)|50") << way;
+            ASSERT_FALSE(picture.grab().toImage() == blank) << way;
+            reachRoot();
+            EXPECT_EQ(tree.selectedNode(), NodeId()) << way;
+            EXPECT_EQ(shares(window), atLoad) << way;
+            EXPECT_TRUE(picture.grab().toImage() == blank) << way;
+        }
+
+        // The root needs nothing from the bank, so another program that holds it is no obstacle.
+        OtherProgram other(bank.path());
+        other.run("BEGIN EXCLUSIVE");
+        user.expectMessage("открыта другим пользователем");
+        tree.select(node);
+        clickRoot();
+        EXPECT_EQ(shares(window), atLoad);
+        EXPECT_TRUE(picture.grab().toImage() == blank);
+        other.run("COMMIT");
         click(window, "Cmd");
     });
     YQ_Statistika::run(nullptr, bank.bank());

@@ -1,5 +1,6 @@
 #include "itemlist/windows/YQ_SpisokTZ.h"
 #include "store/windows/StructureView.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 #include "ui/windows/Printing.h"
@@ -264,6 +265,35 @@ TEST_F(ItemListWindow, ATestFileIsOfferedNoAuthoring)
         EXPECT_FALSE(isEnabled(window, "PrintTZ") || isEnabled(window, "MnuPrint(2)"));
         EXPECT_TRUE(isEnabled(window, "DeleteTZ") && isEnabled(window, "MnuPrintAll"));
         EXPECT_EQ(names(window), "Задача");
+    });
+}
+
+TEST_F(ItemListWindow, ShowsNoRowsThatItCouldNotReadFromABankThatAnotherProgramHolds)
+{
+    constexpr auto kHeld = "в данный момент открыта другим пользователем";
+    OtherProgram other(bank.path());
+    inList([&](QWidget& window) {
+        EXPECT_EQ(other.run("BEGIN EXCLUSIVE"), "");
+        user.expectMessage(kHeld);
+        chooseNode(window, node);
+        EXPECT_TRUE(isVisible(window, "trvTest")); // the choice stays, to be tried again
+        EXPECT_EQ(other.run("COMMIT"), "");
+        click(window, "CmdReturn");
+        EXPECT_EQ(names(window), "а б");
+
+        user.expectWindow("YQ_StepOneMTZ", [&](QWidget& wizard) {
+            bank.addItem({.node = node, .name = "г"});
+            EXPECT_EQ(other.run("BEGIN EXCLUSIVE"), "");
+            wizard.close();
+        });
+        user.expectMessage(kHeld);
+        click(window, "AddTZ");
+        EXPECT_FALSE(isVisible(window, "FlxGrdSpisokTZ"));
+        EXPECT_EQ(counts(window), "|||||");
+        EXPECT_FALSE(isEnabled(window, "ChangeTZ") || isEnabled(window, "MnuPrintAll"));
+        EXPECT_EQ(other.run("COMMIT"), "");
+        chooseNode(window, node);
+        EXPECT_EQ(names(window), "а б г");
     });
 }
 

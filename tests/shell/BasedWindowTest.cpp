@@ -190,6 +190,26 @@ TEST_F(MainWindow, CheckOfABankThatAnotherProgramHoldsFindsNothing)
     EXPECT_EQ(other.run("COMMIT"), "");
 }
 
+TEST_F(MainWindow, ItemListOfABankThatAnotherProgramHoldsSaysSo)
+{
+    file.reopen();
+    file.addItem();
+    file.close();
+    open(file.path());
+    OtherProgram other(file.path());
+    EXPECT_EQ(other.run("BEGIN EXCLUSIVE"), "");
+    user.expectWindow("YQ_SpisokTZ");
+    user.expectMessage("в данный момент открыта другим пользователем");
+    click(window, "SpisokTZ");
+
+    EXPECT_EQ(other.run("COMMIT"), "");
+    user.expectWindow("YQ_SpisokTZ", [&](QWidget& list) {
+        EXPECT_EQ(textOf(list, "Panels(1)"), "Всего ТЗ: 1");
+        click(list, "Exit");
+    });
+    click(window, "SpisokTZ");
+}
+
 TEST_F(MainWindow, OpensAnOlderBankOnlyWhenItCanBeAligned)
 {
     file.reopen();

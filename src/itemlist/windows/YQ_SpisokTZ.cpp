@@ -65,6 +65,9 @@ void YQ_SpisokTZ::firstShown()
         trvTest->showStructure(readStructure(m_bank, NodeOrder::FirstLevelByName, NodeLevels::All));
         FillSpisokGrid();
     } catch (const Failure& failure) {
+        // A bank that another program holds, or a disk that fails, is no fault of the program.
+        if (isFileFailure(failure))
+            throw;
         throw Failure(ErrorNumber::Explained, "Unexpected Error: " + failure.description());
     }
 }
@@ -79,7 +82,18 @@ void YQ_SpisokTZ::FillSpisokGrid()
 {
     // Showing or editing an item has made its node the current one.
     m_bank.CurrentNodeIds = m_filter;
-    ItemList items = whileBusy([this] { return readItemList(m_bank, m_filter); });
+    ItemList items;
+    try {
+        items = whileBusy([this] { return readItemList(m_bank, m_filter); });
+    } catch (const Failure&) {
+        // The rows shown may be another node's, or older than the command that has just changed them.
+        FlxGrdSpisokTZ->fill({}, 0);
+        for (QLabel* count : m_counts)
+            count->clear();
+        if (!trvTest->isVisibleTo(this))
+            SetSpisokMode(SpisokMode::EmptyList);
+        throw;
+    }
     showCounts(CountTZByForm(items));
     SetSpisokMode(items.empty() ? SpisokMode::EmptyList : SpisokMode::List);
     layout()->activate(); // the grid scrolls to its row by its size

@@ -85,27 +85,32 @@ void YQ_Statistika::firstShown()
 
 void YQ_Statistika::showNode(NodeId node)
 {
-    if (node.level() == 0) // the root leaves what is shown as it is
-        return;
+    m_unread = false;
+    if (node.level() == 0) // the root has no figures of its own: it shows what it shows at load
+        return showNoFigures("0");
     NodeCharacteristics found;
     try {
         found = readCharacteristics(m_bank, node);
     } catch (const Failure&) {
         m_unread = true;
         // What stays would be taken for the figures of the node now selected.
-        for (int index = 0; index < std::ssize(PrgBar); ++index) {
-            PrgBar[index]->setValue(0);
-            m_shares[index]->clear();
-        }
-        Pct->clear();
+        showNoFigures({});
         throw;
     }
-    m_unread = false;
     PrgBar[0]->setValue(found.ofBank.percent());
     m_shares[0]->setText(found.ofBank.whole == 0 ? "0" : found.ofBank.text());
     PrgBar[1]->setValue(found.ofParent.percent());
     m_shares[1]->setText(found.ofParent.text());
     Pct->DrawMeraHistogram(found);
+}
+
+void YQ_Statistika::showNoFigures(const QString& shares)
+{
+    for (int index = 0; index < std::ssize(PrgBar); ++index) {
+        PrgBar[index]->setValue(0);
+        m_shares[index]->setText(shares);
+    }
+    Pct->clear();
 }
 
 } // namespace zeb

@@ -25,6 +25,8 @@ private:
     QLayout* buildShare(int index, const QString& caption);
     void firstShown() override;
     void showNode(NodeId node);
+    /// Bars at 0, both shares reading `shares`, and a blank picture.
+    void showNoFigures(const QString& shares);
 
     const Bank& m_bank;
     StructureView* trvNTZ;
