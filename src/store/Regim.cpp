@@ -1,6 +1,9 @@
 #include "store/Regim.h"
 
+#include "base/Numbers.h"
 #include "store/Structure.h"
+
+#include <algorithm>
 
 namespace zeb {
 namespace {
@@ -102,6 +105,11 @@ std::vector<TestNode> readTreeTest(const Bank& bank, TestId id)
             id))
         nodes.push_back({readNodeId(row, 0), row.integer(3), row.integer(4)});
     return nodes;
+}
+
+int wholeMinutes(float minutes)
+{
+    return std::max(roundHalfEven(minutes), 0);
 }
 
 } // namespace zeb
