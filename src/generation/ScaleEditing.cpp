@@ -5,14 +5,16 @@
 namespace zeb {
 namespace {
 
-float roundedBound(double share)
+/// A bound that the author sets keeps the two decimals of a stored scale, so that it is shown as it is
+/// stored.
+float setBound(double share)
 {
-    return toSingle(roundHalfEven(share, 3));
+    return toSingle(roundHalfEven(share, 2));
 }
 
 float halfway(float lower, float upper)
 {
-    return roundedBound(lower + (upper - lower) / 2);
+    return toSingle(roundHalfEven(lower + (upper - lower) / 2, 3));
 }
 
 float lowerBound(const Shkala& grades, int row)
@@ -55,7 +57,7 @@ void DeleteOtmetka(Grading& grading, int row)
 void typeBound(Shkala& grades, int row, const QString& text)
 {
     const bool last = isLast(grades, row);
-    const float typed = roundedBound(typedNumber(text));
+    const float typed = setBound(typedNumber(text));
     const float bound = last ? std::min(typed, 1.0F) : typed;
     if (bound >= lowerBound(grades, row) && (last || bound <= grades[row + 1].share))
         grades[row].share = bound;
@@ -63,7 +65,7 @@ void typeBound(Shkala& grades, int row, const QString& text)
 
 void dragBound(Shkala& grades, int row, double share)
 {
-    const float bound = roundedBound(share);
+    const float bound = setBound(share);
     if (!isLast(grades, row) && clearlyApart(lowerBound(grades, row), bound) &&
         clearlyApart(bound, grades[row + 1].share))
         grades[row].share = bound;

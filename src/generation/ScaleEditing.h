@@ -4,7 +4,8 @@
 
 #include <QColor>
 
-// What the scale editor does to a scale. Rows count from 0, the lowest grade; bounds have three decimals.
+// What the scale editor does to a scale. Rows count from 0, the lowest grade. A typed or dragged bound has
+// two decimals, an added one three.
 
 namespace zeb {
 

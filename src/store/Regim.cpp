@@ -1,5 +1,6 @@
 #include "store/Regim.h"
 
+#include "base/Numbers.h"
 #include "store/Structure.h"
 
 #include <algorithm>
@@ -146,6 +147,11 @@ void liftTreeTest(Bank& bank, int level)
             drop.bind(id).run();
     }
     database.execute(QString("UPDATE TreeTest SET id%1 = 0 WHERE id%1 IS NOT 0").arg(level));
+}
+
+int wholeMinutes(float minutes)
+{
+    return std::max(roundHalfEven(minutes), 0);
 }
 
 } // namespace zeb

@@ -43,6 +43,10 @@ struct Regim {
     bool operator==(const Regim&) const = default;
 };
 
+/// The whole minutes of a limit of the whole test as a run counts them, a half going to the even neighbour.
+/// 0 is no limit, so that a run never ends before its first item can be answered.
+int wholeMinutes(float minutes);
+
 /// All tests, in the order of their creation.
 std::vector<Regim> readRegims(const Bank& bank);
 

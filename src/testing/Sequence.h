@@ -6,6 +6,7 @@
 #include "testing/Checking.h"
 
 #include <map>
+#include <set>
 
 // Which items a run presents, and in what order.
 
@@ -48,8 +49,9 @@ public:
     /// A test without a composition draws the whole bank.
     ItemPool(const Bank& bank, const Regim& regim);
 
-    /// Appends a draw from every node, of the band's items if one is given. Unless the test keeps the order
-    /// of its nodes, the whole list is then put into the algorithm's order.
+    /// Appends a draw from every node, of the band's items if one is given, leaving out the items that the
+    /// list has presented. Unless the test keeps the order of its nodes, the whole list is then put into the
+    /// algorithm's order.
     void BuildTestSequence(TestingList& list, std::optional<LevelBand> band, Random& random) const;
 
 private:
@@ -58,7 +60,8 @@ private:
         size_t count;
     };
 
-    TestingList SelectTZ(const Draw& draw, std::optional<LevelBand> band, Random& random) const;
+    TestingList SelectTZ(const Draw& draw, std::optional<LevelBand> band, const std::set<ItemId>& shown,
+                         Random& random) const;
     void sort(TestingList& list) const;
 
     Algorithm m_algorithm;

@@ -21,8 +21,9 @@ std::chrono::seconds wholeSeconds(float minutes)
 Timekeeper::Timekeeper(const Clock& clock, const Conditions& conditions)
     : m_clock(clock), m_mode(conditions.RegimTimeMode), m_start(clock.now())
 {
-    if (m_mode == TimeMode::WholeTest && conditions.RegimTimeLimit > 0)
-        m_end = m_start + std::chrono::minutes(roundHalfEven(conditions.RegimTimeLimit));
+    if (const int minutes = wholeMinutes(conditions.RegimTimeLimit);
+        m_mode == TimeMode::WholeTest && minutes > 0)
+        m_end = m_start + std::chrono::minutes(minutes);
 }
 
 void Timekeeper::startItem(float minutes)

@@ -89,7 +89,7 @@ TEST_P(Generator, EveryParameterSurvivesSavingAndReopening)
         type(window, "InputTime", "1.5м");
         for (const char* name : {"CheckScreen(3)", "CheckScreen(4)", "CheckScreen(1)"})
             click(window, name);
-        EXPECT_EQ(textOf(window, "InputTime"), "1,5");
+        EXPECT_EQ(textOf(window, "InputTime"), "2");
 
         user.expectWindow("YQ_AlgRezult", [](QWidget& dialog) {
             EXPECT_EQ(dialog.width(), ui::pixels(9132)); // the captions wrap as in a narrow column
@@ -110,7 +110,7 @@ TEST_P(Generator, EveryParameterSurvivesSavingAndReopening)
         click(window, "CmdAlgoritm");
         leave(window, QMessageBox::Ok);
     });
-    const QString saved = "1|Тест_1|011|3|100|2|1.5|3|2|3|110|0.25|0.5|0.75|3|"
+    const QString saved = "1|Тест_1|011|3|100|2|2.0|3|2|3|110|0.25|0.5|0.75|3|"
                           "3#удовлетворительно#0.5#4#хорошо#0.75#5#отлично#1#|0|0|0.0|NULL|-1.0|1";
     EXPECT_THAT(file.rows("SELECT * FROM Regim"), ElementsAre(saved));
 
@@ -210,6 +210,33 @@ TEST_P(Generator, TellsOnceThatAnotherProgramHoldsTheBankWhicheverWayTheTestIsLe
             });
         }
     }
+}
+
+TEST_P(Generator, TheMinutesBoxTakesTheWholeMinutesThatARunWillUse)
+{
+    // Typed, shown once the box is left, stored by a save that the box did not see coming.
+    const std::tuple<QString, QString, QString> typed[] = {{"0.5", "0", "0.0"},
+                                                           {"2.5", "2", "2.0"},
+                                                           {"1,5", "2", "2.0"},
+                                                           {"12мм", "12", "12.0"},
+                                                           {"-3", "0", "0.0"}};
+    for (const auto& [text, shown, stored] : typed) {
+        open([&](QWidget& window) {
+            click(window, "OptTimeLimit(1)");
+            type(window, "InputTime", text);
+            press(window, Qt::Key_Tab);
+            EXPECT_EQ(textOf(window, "InputTime"), shown) << text;
+            type(window, "InputTime", text);
+            leave(window, QMessageBox::Ok);
+        });
+        EXPECT_THAT(file.rows("SELECT opt06 FROM Regim"), ElementsAre(stored)) << text;
+    }
+
+    file.database().execute("UPDATE Regim SET opt06 = 0.5");
+    open([&](QWidget& window) {
+        EXPECT_EQ(textOf(window, "InputTime"), "0");
+        leave(window, QMessageBox::Cancel);
+    });
 }
 
 TEST_P(Generator, ReadsNullsAndUnknownCodesAsANewTestsValues)

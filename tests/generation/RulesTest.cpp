@@ -270,16 +270,17 @@ TEST(ScaleEditing, AddsAndDeletesGrades)
 TEST(ScaleEditing, KeepsABoundBetweenItsNeighbours)
 {
     const std::tuple<int, QString, float> typed[] = {
-        {1, "0,7", 0.7F}, {1, "0.6666", 0.667F}, {1, "0.75", 0.75F}, {1, "0.76", 0.5F}, {1, "x", 0.5F},
-        {0, "x", 0},      {0, "-0.1", 0.25F},    {3, "1.5", 1},      {3, "0.8", 0.8F},  {3, "0.7", 1}};
+        {1, "0,7", 0.7F}, {1, "0.6666", 0.67F}, {1, "0.75", 0.75F}, {1, "0.76", 0.5F},
+        {1, "x", 0.5F},   {0, "x", 0},          {0, "-0.1", 0.25F}, {3, "1.5", 1},
+        {3, "0.8", 0.8F}, {3, "0.7", 1},        {2, "0.625", 0.62F}};
     for (const auto& [row, text, bound] : typed) {
         Shkala grades = quarters().grades;
         typeBound(grades, row, text);
         EXPECT_EQ(grades[row].share, bound) << row << ' ' << text;
     }
 
-    const std::tuple<int, double, float> dragged[] = {
-        {1, 0.7394, 0.739F}, {1, 0.74, 0.5F}, {1, 0.26, 0.5F}, {0, 0.01, 0.25F}, {3, 0.9, 1}};
+    const std::tuple<int, double, float> dragged[] = {{1, 0.7249, 0.72F}, {1, 0.7394, 0.5F}, {1, 0.74, 0.5F},
+                                                      {1, 0.26, 0.5F},    {0, 0.01, 0.25F},  {3, 0.9, 1}};
     for (const auto& [row, share, bound] : dragged) {
         Shkala grades = quarters().grades;
         dragBound(grades, row, share);

@@ -68,6 +68,39 @@ TEST_F(ScaleEditor, StoresWhatWasTypedDraggedAndSlid)
     EXPECT_EQ(stored, "н#нет#0.4#д#да#0.62#№1#C#1#|2");
 }
 
+TEST_F(ScaleEditor, ShowsATypedOrDraggedBoundAsItIsStored)
+{
+    const struct {
+        int row;
+        QString typed; ///< else the bar's end is dragged
+        int dragged;   ///< pixels, of a strip of 500
+        QString shown;
+        QString stored;
+    } cases[] = {
+        {2, "0.6667", 0, "0,67", "4#c#0.67#"},
+        {1, "0,625", 0, "0,62", "3#b#0.62#"},
+        {1, "", -7, "0,49", "3#b#0.49#"},
+        {2, "", 12, "0,77", "4#c#0.77#"},
+    };
+    for (const auto& [row, typed, dragged, shown, stored] : cases) {
+        store("2#a#0.25#3#b#0.5#4#c#0.75#5#d#1#", 1);
+        const QString bound = QString("LblUpperBoundClass(%1)").arg(row);
+        const QString text = editDefault([&](QWidget& window) {
+            if (typed.isEmpty())
+                dragBar(window, QString("Otmetka(%1)").arg(row), dragged);
+            else
+                typeLabel(window, bound, typed + u'\n');
+            EXPECT_EQ(textOf(window, bound), shown) << typed << dragged;
+            leave(window, QMessageBox::Yes);
+        });
+        EXPECT_TRUE(text.contains(stored)) << text;
+        editDefault([&](QWidget& window) {
+            EXPECT_EQ(textOf(window, bound), shown) << typed << dragged;
+            click(window, "MnuShkala(4)");
+        });
+    }
+}
+
 TEST_F(ScaleEditor, GivesABankWithoutADefaultItsFirstOne)
 {
     store({}, {});

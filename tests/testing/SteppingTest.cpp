@@ -170,6 +170,43 @@ TEST_F(Stepping, AClassificationStepsDownWhenItsErrorsAreSpent)
     }
 }
 
+TEST_F(Stepping, NoItemIsPresentedTwiceThoughItLiesOnABound)
+{
+    // The bounds 0.75 and 0.5 hold items of two bands each.
+    for (const auto& [count, difficulty] : {std::pair{4, 0.75F}, {2, 0.9F}, {4, 0.6F}, {4, 0.5F}, {4, 0.3F}})
+        addItems(count, difficulty);
+    const std::vector<TestNode> tree{{{}, 10, 1}};
+    const struct {
+        Algorithm algorithm;
+        int level;
+        std::string verdicts; ///< the first answers; all others are correct
+        int finalLevel;
+    } cases[] = {
+        {Algorithm::Classification, 0, "N", 2},     {Algorithm::Classification, 0, "NNN", 1},
+        {Algorithm::Classification, 0, "NVVNN", 1}, {Algorithm::Attestation, 3, "N", 3},
+        {Algorithm::Attestation, 2, "NN", 2},       {Algorithm::Attestation, 1, "N", 1},
+    };
+    for (const auto& [algorithm, level, verdicts, finalLevel] : cases) {
+        for (int run = 0; run < 40; ++run) {
+            const Regim regim{.algorithm = algorithm,
+                              .ShkalaLevel = "2#a#0.25#3#b#0.5#4#c#0.75#5#d#1#",
+                              .OrderNodes = run % 2 == 0};
+            Stepper stepper = start(regim, tree, level);
+            std::set<ItemId> presented;
+            for (size_t step = 0; stepper.NextTZ(); ++step) {
+                ASSERT_LT(step, 30u);
+                EXPECT_TRUE(presented.insert(stepper.current().idTZ).second)
+                    << verdicts << ": item " << stepper.current().idTZ << " again";
+                stepper.countPresentation();
+                stepper.record(step < verdicts.size() && verdicts[step] == 'N' ? Verdict::Wrong
+                                                                               : Verdict::Correct);
+            }
+            EXPECT_EQ(stepper.CurrentLevel(), finalLevel) << verdicts;
+            EXPECT_EQ(countAnswers(stepper.list(), TimeMode::None).presented, std::ssize(presented));
+        }
+    }
+}
+
 TEST_F(Stepping, EveryRunEndsWithCountsThatAddUp)
 {
     std::vector<TestNode> tree;

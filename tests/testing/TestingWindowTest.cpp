@@ -284,6 +284,27 @@ TEST_F(TestingWindow, TheTestsTimeRunsOutUnderTheQuestionToInterrupt)
     });
 }
 
+TEST_F(TestingWindow, AStoredLimitOfLessThanAWholeMinuteIsNoLimit)
+{
+    addFamilies();
+    for (const float minutes : {0.5F, 0.4F}) {
+        take({.timeMode = TimeMode::WholeTest, .minutes = minutes}, [&] {
+            EXPECT_EQ(text("LblTime"), "00:00:00") << minutes;
+            pass(10min);
+            EXPECT_EQ(text("LblTime"), "00:10:00") << minutes;
+            type(*window, "OtvetTZ", "Москва\n");
+            EXPECT_EQ(verdict(), "Верный ответ") << minutes;
+            interrupt();
+            EXPECT_EQ(counts(), "4 1 1 0 3") << minutes;
+        });
+    }
+    take({.timeMode = TimeMode::WholeTest, .minutes = 1.5F}, [&] {
+        EXPECT_EQ(text("LblTime"), "00:02:00");
+        pass(2min);
+        EXPECT_EQ(counts(), "4 1 0 0 4");
+    });
+}
+
 TEST_F(TestingWindow, TheResultsBearTheDateOnWhichTheRunEnded)
 {
     addFamilies();

@@ -91,7 +91,7 @@ void RegimPanel::showRegim(const Regim& regim)
     selectCode(OptAlgTesting, regim.algorithm);
     selectCode(OptTimeLimit, regim.timeMode);
     selectCode(OptRezult, regim.verdicts);
-    InputTime->setText(numberText(regim.minutes));
+    InputTime->setText(QString::number(wholeMinutes(regim.minutes)));
 
     for (QAbstractButton* box : CheckScreen)
         box->setChecked(false);
@@ -119,7 +119,7 @@ Regim RegimPanel::applyTo(Regim regim) const
 bool RegimPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (leavesControl(*event))
-        InputTime->setText(numberText(typedMinutes()));
+        InputTime->setText(QString::number(typedMinutes()));
     return QWidget::eventFilter(watched, event);
 }
 
@@ -146,9 +146,10 @@ void RegimPanel::offer(Screen box, bool offered)
         CheckScreen[box]->setChecked(false);
 }
 
-float RegimPanel::typedMinutes() const
+/// The whole minutes that a run will use, as the box's hint asks for.
+int RegimPanel::typedMinutes() const
 {
-    return toSingle(typedNumber(InputTime->text())); // the box itself may have written a decimal comma
+    return wholeMinutes(toSingle(typedNumber(InputTime->text())));
 }
 
 Display RegimPanel::display(Screen one, Screen other) const

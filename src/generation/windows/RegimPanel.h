@@ -34,7 +34,7 @@ private:
     void followTimeMode();
     void offer(Screen box, bool offered);
 
-    float typedMinutes() const;
+    int typedMinutes() const;
     Display display(Screen one, Screen other) const;
     bool hasFixedOrder() const;
 
