@@ -5,16 +5,16 @@
 namespace zeb {
 namespace {
 
-/// A bound that the author sets keeps the two decimals of a stored scale, so that it is shown as it is
+/// Every bound that the editor sets keeps the two decimals of a stored scale, so that it is shown as it is
 /// stored.
-float setBound(double share)
+float storedBound(double share)
 {
     return toSingle(roundHalfEven(share, 2));
 }
 
 float halfway(float lower, float upper)
 {
-    return toSingle(roundHalfEven(lower + (upper - lower) / 2, 3));
+    return storedBound(lower + (upper - lower) / 2);
 }
 
 float lowerBound(const Shkala& grades, int row)
@@ -57,7 +57,7 @@ void DeleteOtmetka(Grading& grading, int row)
 void typeBound(Shkala& grades, int row, const QString& text)
 {
     const bool last = isLast(grades, row);
-    const float typed = setBound(typedNumber(text));
+    const float typed = storedBound(typedNumber(text));
     const float bound = last ? std::min(typed, 1.0F) : typed;
     if (bound >= lowerBound(grades, row) && (last || bound <= grades[row + 1].share))
         grades[row].share = bound;
@@ -65,7 +65,7 @@ void typeBound(Shkala& grades, int row, const QString& text)
 
 void dragBound(Shkala& grades, int row, double share)
 {
-    const float bound = setBound(share);
+    const float bound = storedBound(share);
     if (!isLast(grades, row) && clearlyApart(lowerBound(grades, row), bound) &&
         clearlyApart(bound, grades[row + 1].share))
         grades[row].share = bound;

@@ -4,8 +4,8 @@
 
 #include <QColor>
 
-// What the scale editor does to a scale. Rows count from 0, the lowest grade. A typed or dragged bound has
-// two decimals, an added one three.
+// What the scale editor does to a scale. Rows count from 0, the lowest grade. A bound that it sets has the
+// two decimals that a stored scale keeps.
 
 namespace zeb {
 

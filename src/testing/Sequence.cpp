@@ -50,14 +50,13 @@ ItemPool::ItemPool(const Bank& bank, const Regim& regim)
 
 void ItemPool::BuildTestSequence(TestingList& list, std::optional<LevelBand> band, Random& random) const
 {
-    // An item on a band's bound lies in the next band too, but a testee never sees it twice.
-    std::set<ItemId> shown;
-    for (const SequenceRow& row : list) {
-        if (row.presentations > 0)
-            shown.insert(row.idTZ);
-    }
+    // An item on a band's bound lies in the next band too, but a run lists it once: its testee never sees it
+    // twice, and its results count it once.
+    std::set<ItemId> listed;
+    for (const SequenceRow& row : list)
+        listed.insert(row.idTZ);
     for (const Draw& draw : m_draws) {
-        const TestingList drawn = SelectTZ(draw, band, shown, random);
+        const TestingList drawn = SelectTZ(draw, band, listed, random);
         list.insert(list.end(), drawn.begin(), drawn.end());
     }
     if (!m_orderNodes) {
@@ -66,12 +65,12 @@ void ItemPool::BuildTestSequence(TestingList& list, std::optional<LevelBand> ban
     }
 }
 
-TestingList ItemPool::SelectTZ(const Draw& draw, std::optional<LevelBand> band, const std::set<ItemId>& shown,
-                               Random& random) const
+TestingList ItemPool::SelectTZ(const Draw& draw, std::optional<LevelBand> band,
+                               const std::set<ItemId>& listed, Random& random) const
 {
     TestingList rows;
     std::ranges::copy_if(m_items.at(draw.node), std::back_inserter(rows), [&](const SequenceRow& row) {
-        return (!band || liesIn(row, *band)) && !shown.contains(row.idTZ);
+        return (!band || liesIn(row, *band)) && !listed.contains(row.idTZ);
     });
     if (m_algorithm == Algorithm::Sequential || m_algorithm == Algorithm::ByDifficulty)
         sort(rows);

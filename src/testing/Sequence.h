@@ -50,7 +50,7 @@ public:
     ItemPool(const Bank& bank, const Regim& regim);
 
     /// Appends a draw from every node, of the band's items if one is given, leaving out the items that the
-    /// list has presented. Unless the test keeps the order of its nodes, the whole list is then put into the
+    /// list holds already. Unless the test keeps the order of its nodes, the whole list is then put into the
     /// algorithm's order.
     void BuildTestSequence(TestingList& list, std::optional<LevelBand> band, Random& random) const;
 
@@ -60,7 +60,7 @@ private:
         size_t count;
     };
 
-    TestingList SelectTZ(const Draw& draw, std::optional<LevelBand> band, const std::set<ItemId>& shown,
+    TestingList SelectTZ(const Draw& draw, std::optional<LevelBand> band, const std::set<ItemId>& listed,
                          Random& random) const;
     void sort(TestingList& list) const;
 

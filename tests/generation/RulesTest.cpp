@@ -257,7 +257,7 @@ TEST(ScaleEditing, AddsAndDeletesGrades)
     Grading grading = quarters();
     AddOtmetka(grading, 3);
     AddOtmetka(grading, 0);
-    EXPECT_THAT(bounds(grading), ElementsAre(0.25, 0.375, 0.5, 0.75, 0.875, 1));
+    EXPECT_THAT(bounds(grading), ElementsAre(0.25, 0.38F, 0.5, 0.75, 0.88F, 1));
     EXPECT_EQ(grading.grades[4].mark, "5");
     EXPECT_EQ(grading.zachet, 2);
 

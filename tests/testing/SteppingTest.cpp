@@ -203,6 +203,10 @@ TEST_F(Stepping, NoItemIsPresentedTwiceThoughItLiesOnABound)
             }
             EXPECT_EQ(stepper.CurrentLevel(), finalLevel) << verdicts;
             EXPECT_EQ(countAnswers(stepper.list(), TimeMode::None).presented, std::ssize(presented));
+            std::set<ItemId> listed;
+            for (const SequenceRow& row : stepper.list())
+                listed.insert(row.idTZ);
+            EXPECT_EQ(countAnswers(stepper.list(), TimeMode::None).total, std::ssize(listed)) << verdicts;
         }
     }
 }
