@@ -4,6 +4,7 @@
 #include "support/User.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTableView>
@@ -23,10 +24,25 @@ QStringList entries(const QWidget& window)
     return names;
 }
 
+/// The list's viewport and the middle of an entry, with the window active as after a message box.
+std::pair<QWidget*, QPoint> entryPlace(QWidget& window, int row)
+{
+    window.activateWindow();
+    waitUntil([&] { return QApplication::activeWindow() == &window; });
+    auto& list = child<QListWidget>(window, "List1");
+    return {list.viewport(), list.visualItemRect(list.item(row)).center()};
+}
+
 void clickEntry(QWidget& window, int row)
 {
-    auto& list = child<QListWidget>(window, "List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    const auto [viewport, place] = entryPlace(window, row);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, place);
+}
+
+void doubleClickEntry(QWidget& window, int row)
+{
+    const auto [viewport, place] = entryPlace(window, row);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, place);
 }
 
 void doubleClickMenu(QWidget& window, const QString& name)
@@ -209,6 +225,43 @@ TEST_P(Generator, TellsOnceThatAnotherProgramHoldsTheBankWhicheverWayTheTestIsLe
                 leave(window, QMessageBox::Cancel);
             });
         }
+    }
+}
+
+TEST_P(Generator, KeepsATypedNameOpenUntilItCanBeStored)
+{
+    file.addTest({.TestName = "Тест_1"}, {});
+    file.addTest({.TestName = "Тест_2"}, {});
+    const std::pair<const char*, QString> holds[] = {
+        {"BEGIN EXCLUSIVE", "Контрольная"},
+        {"BEGIN IMMEDIATE; UPDATE Regim SET TestName = TestName", "Итоговая"}};
+    for (const auto& [hold, name] : holds) {
+        SCOPED_TRACE(hold);
+        open([&](QWidget& window) {
+            const QStringList before = entries(window);
+            click(window, "cmdGen(2)");
+            type(window, "TextRegim", name);
+            OtherProgram other(file.path());
+            other.run(hold);
+            // Each way of leaving the box tries once more, and none of them shows another test over the name.
+            const std::pair<const char*, std::function<void()>> attempts[] = {
+                {"another test", [&] { clickEntry(window, 1); }},
+                {"the shown test", [&] { clickEntry(window, 0); }},
+                {"a double click", [&] { doubleClickEntry(window, 1); }},
+                {"Enter", [&] { press(window, Qt::Key_Return); }}};
+            for (const auto& [way, attempt] : attempts) {
+                user.expectMessage("открыта другим пользователем");
+                attempt();
+                EXPECT_EQ(entries(window), before) << way;
+                EXPECT_EQ(textOf(window, "TextRegim"), name) << way;
+                EXPECT_EQ(window.focusWidget(), &child(window, "TextRegim")) << way;
+            }
+            other.run("ROLLBACK");
+            clickEntry(window, 1);
+            EXPECT_THAT(entries(window), ElementsAre(name, "Тест_2*"));
+            leave(window, QMessageBox::Cancel);
+        });
+        EXPECT_THAT(file.rows("SELECT TestName FROM Regim ORDER BY idTest"), ElementsAre(name, "Тест_2"));
     }
 }
 
