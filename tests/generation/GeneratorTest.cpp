@@ -265,6 +265,74 @@ TEST_P(Generator, KeepsATypedNameOpenUntilItCanBeStored)
     }
 }
 
+TEST_P(Generator, KeepsTheShownTestWhenACommandCannotWrite)
+{
+    // What the bank holds once the command could run.
+    const std::pair<const char*, std::vector<QString>> commands[] = {
+        {"cmdGen(1)", {"А|45.0", "Б|0.0", "Тест_1|0.0"}},
+        {"cmdGen(3)", {"Б|0.0"}},
+        {"cmdGen(4)", {"А|45.0", "Б|0.0"}}};
+    for (const char* hold : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE; UPDATE Regim SET TestName = TestName"}) {
+        for (const auto& [command, after] : commands) {
+            SCOPED_TRACE(std::string(command) + ", " + hold);
+            TestBank bank(GetParam());
+            bank.addTest({.TestName = "А"}, {});
+            bank.addTest({.TestName = "Б"}, {});
+            user.expectWindow("YQ_GenTest", [&](QWidget& window) {
+                click(window, "OptTimeLimit(1)");
+                type(window, "InputTime", "45");
+                const auto run = [&](bool held) {
+                    if (command == std::string("cmdGen(4)"))
+                        user.expectMessage("Сохранить Параметры текущего теста ?", QMessageBox::Ok);
+                    if (held)
+                        user.expectMessage("открыта другим пользователем");
+                    click(window, command);
+                };
+                OtherProgram other(bank.path());
+                other.run(hold);
+                run(true);
+                EXPECT_THAT(entries(window), ElementsAre("А*", "Б"));
+                EXPECT_EQ(textOf(window, "InputTime"), "45");
+                other.run("ROLLBACK");
+                run(false);
+                if (window.isVisible())
+                    leave(window, QMessageBox::Cancel);
+            });
+            YQ_GenTest::edit(nullptr, bank.bank());
+            EXPECT_THAT(bank.rows("SELECT TestName, opt06 FROM Regim ORDER BY idTest"),
+                        testing::ElementsAreArray(after));
+        }
+    }
+}
+
+TEST_P(Generator, KeepsTheTypedCompositionWhenItCannotBeStored)
+{
+    file.addItem({.node = file.addNode({}, "Оптика")});
+    const std::pair<const char*, QString> holds[] = {
+        {"BEGIN EXCLUSIVE", "1"}, {"BEGIN IMMEDIATE; UPDATE Regim SET TestName = TestName", "0"}};
+    for (const auto& [hold, count] : holds) {
+        SCOPED_TRACE(hold);
+        open([&](QWidget& window) {
+            user.expectWindow("YQ_TreeTest", [&](QWidget& tree) {
+                press(tree, Qt::Key_Right);
+                press(tree, Qt::Key_Right);
+                press(tree, Qt::Key_Return);
+                type(tree, "TxtEdit", count);
+                OtherProgram other(file.path());
+                other.run(hold);
+                user.expectMessage("открыта другим пользователем");
+                click(tree, "Cmd(0)");
+                EXPECT_EQ(cell(tree, 1, 3), count);
+                other.run("ROLLBACK");
+                click(tree, "Cmd(0)");
+            });
+            click(window, "CmdAlgoritm");
+            leave(window, QMessageBox::Cancel);
+        });
+        EXPECT_THAT(file.rows("SELECT procent FROM TreeTest"), ElementsAre(count));
+    }
+}
+
 TEST_P(Generator, ReadsNullsAndUnknownCodesAsANewTestsValues)
 {
     file.addTest({.TestName = "Старый", .controlModes = {false, false, true}, .IMT = true}, {});
