@@ -4,6 +4,7 @@
 #include "support/User.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTableView>
@@ -23,10 +24,25 @@ QStringList entries(const QWidget& window)
     return names;
 }
 
+/// The list's viewport and the middle of an entry, with the window active as after a message box.
+std::pair<QWidget*, QPoint> entryPlace(QWidget& window, int row)
+{
+    window.activateWindow();
+    waitUntil([&] { return QApplication::activeWindow() == &window; });
+    auto& list = child<QListWidget>(window, "List1");
+    return {list.viewport(), list.visualItemRect(list.item(row)).center()};
+}
+
 void clickEntry(QWidget& window, int row)
 {
-    auto& list = child<QListWidget>(window, "List1");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    const auto [viewport, place] = entryPlace(window, row);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, place);
+}
+
+void doubleClickEntry(QWidget& window, int row)
+{
+    const auto [viewport, place] = entryPlace(window, row);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, place);
 }
 
 void doubleClickMenu(QWidget& window, const QString& name)
@@ -237,6 +253,111 @@ TEST_P(Generator, TheMinutesBoxTakesTheWholeMinutesThatARunWillUse)
         EXPECT_EQ(textOf(window, "InputTime"), "0");
         leave(window, QMessageBox::Cancel);
     });
+}
+
+TEST_P(Generator, KeepsATypedNameOpenUntilItCanBeStored)
+{
+    file.addTest({.TestName = "Тест_1"}, {});
+    file.addTest({.TestName = "Тест_2"}, {});
+    const std::pair<const char*, QString> holds[] = {
+        {"BEGIN EXCLUSIVE", "Контрольная"},
+        {"BEGIN IMMEDIATE; UPDATE Regim SET TestName = TestName", "Итоговая"}};
+    for (const auto& [hold, name] : holds) {
+        SCOPED_TRACE(hold);
+        open([&](QWidget& window) {
+            const QStringList before = entries(window);
+            click(window, "cmdGen(2)");
+            type(window, "TextRegim", name);
+            OtherProgram other(file.path());
+            other.run(hold);
+            // Each way of leaving the box tries once more, and none of them shows another test over the name.
+            const std::pair<const char*, std::function<void()>> attempts[] = {
+                {"another test", [&] { clickEntry(window, 1); }},
+                {"the shown test", [&] { clickEntry(window, 0); }},
+                {"a double click", [&] { doubleClickEntry(window, 1); }},
+                {"Enter", [&] { press(window, Qt::Key_Return); }}};
+            for (const auto& [way, attempt] : attempts) {
+                user.expectMessage("открыта другим пользователем");
+                attempt();
+                EXPECT_EQ(entries(window), before) << way;
+                EXPECT_EQ(textOf(window, "TextRegim"), name) << way;
+                EXPECT_EQ(window.focusWidget(), &child(window, "TextRegim")) << way;
+            }
+            other.run("ROLLBACK");
+            clickEntry(window, 1);
+            EXPECT_THAT(entries(window), ElementsAre(name, "Тест_2*"));
+            leave(window, QMessageBox::Cancel);
+        });
+        EXPECT_THAT(file.rows("SELECT TestName FROM Regim ORDER BY idTest"), ElementsAre(name, "Тест_2"));
+    }
+}
+
+TEST_P(Generator, KeepsTheShownTestWhenACommandCannotWrite)
+{
+    // What the bank holds once the command could run.
+    const std::pair<const char*, std::vector<QString>> commands[] = {
+        {"cmdGen(1)", {"А|45.0", "Б|0.0", "Тест_1|0.0"}},
+        {"cmdGen(3)", {"Б|0.0"}},
+        {"cmdGen(4)", {"А|45.0", "Б|0.0"}}};
+    for (const char* hold : {"BEGIN EXCLUSIVE", "BEGIN IMMEDIATE; UPDATE Regim SET TestName = TestName"}) {
+        for (const auto& [command, after] : commands) {
+            SCOPED_TRACE(std::string(command) + ", " + hold);
+            TestBank bank(GetParam());
+            bank.addTest({.TestName = "А"}, {});
+            bank.addTest({.TestName = "Б"}, {});
+            user.expectWindow("YQ_GenTest", [&](QWidget& window) {
+                click(window, "OptTimeLimit(1)");
+                type(window, "InputTime", "45");
+                const auto run = [&](bool held) {
+                    if (command == std::string("cmdGen(4)"))
+                        user.expectMessage("Сохранить Параметры текущего теста ?", QMessageBox::Ok);
+                    if (held)
+                        user.expectMessage("открыта другим пользователем");
+                    click(window, command);
+                };
+                OtherProgram other(bank.path());
+                other.run(hold);
+                run(true);
+                EXPECT_THAT(entries(window), ElementsAre("А*", "Б"));
+                EXPECT_EQ(textOf(window, "InputTime"), "45");
+                other.run("ROLLBACK");
+                run(false);
+                if (window.isVisible())
+                    leave(window, QMessageBox::Cancel);
+            });
+            YQ_GenTest::edit(nullptr, bank.bank());
+            EXPECT_THAT(bank.rows("SELECT TestName, opt06 FROM Regim ORDER BY idTest"),
+                        testing::ElementsAreArray(after));
+        }
+    }
+}
+
+TEST_P(Generator, KeepsTheTypedCompositionWhenItCannotBeStored)
+{
+    file.addItem({.node = file.addNode({}, "Оптика")});
+    const std::pair<const char*, QString> holds[] = {
+        {"BEGIN EXCLUSIVE", "1"}, {"BEGIN IMMEDIATE; UPDATE Regim SET TestName = TestName", "0"}};
+    for (const auto& [hold, count] : holds) {
+        SCOPED_TRACE(hold);
+        open([&](QWidget& window) {
+            user.expectWindow("YQ_TreeTest", [&](QWidget& tree) {
+                press(tree, Qt::Key_Right);
+                press(tree, Qt::Key_Right);
+                press(tree, Qt::Key_Return);
+                type(tree, "TxtEdit", count);
+                OtherProgram other(file.path());
+                other.run(hold);
+                user.expectMessage("открыта другим пользователем");
+                click(tree, "Cmd(0)");
+                EXPECT_EQ(cell(tree, 1, 3), count);
+                other.run("ROLLBACK");
+                click(tree, "Cmd(0)");
+            });
+            click(window, "CmdAlgoritm");
+            leave(window, QMessageBox::Cancel);
+        });
+        EXPECT_THAT(file.rows("SELECT procent FROM TreeTest"), ElementsAre(count));
+    }
 }
 
 TEST_P(Generator, ReadsNullsAndUnknownCodesAsANewTestsValues)

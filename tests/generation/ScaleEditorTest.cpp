@@ -1,5 +1,6 @@
 #include "generation/windows/YQ_ShkalaOtm.h"
 #include "store/Identity.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -113,6 +114,28 @@ TEST_F(ScaleEditor, GivesABankWithoutADefaultItsFirstOne)
 
     file.database().execute("PRAGMA query_only = 1");
     EXPECT_EQ(editDefault([](QWidget& window) { click(window, "MnuShkala(4)"); }), stored);
+}
+
+TEST_F(ScaleEditor, StaysOpenWithTheEditWhileAnotherProgramHoldsTheBank)
+{
+    const std::pair<const char*, QString> holds[] = {
+        {"BEGIN EXCLUSIVE", "есть"}, {"BEGIN IMMEDIATE; UPDATE RGBT SET author = author", "верно"}};
+    for (const auto& [hold, name] : holds) {
+        SCOPED_TRACE(hold);
+        store("н#нет#0.5#д#да#1#", 1);
+        const QString stored = editDefault([&](QWidget& window) {
+            typeLabel(window, "lblOtmName(1)", name + "\n");
+            OtherProgram other(file.path());
+            other.run(hold);
+            user.expectMessage("Сохранить изменения?", QMessageBox::Yes);
+            user.expectMessage("открыта другим пользователем");
+            click(window, "MnuShkala(4)");
+            EXPECT_EQ(textOf(window, "lblOtmName(1)"), name);
+            other.run("ROLLBACK");
+            leave(window, QMessageBox::Yes);
+        });
+        EXPECT_EQ(stored, "н#нет#0.5#д#" + name + "#1#|1");
+    }
 }
 
 TEST_F(ScaleEditor, RestoringHoldsWithoutAQuestionAndKeepsTheSelectionInRange)

@@ -1,6 +1,8 @@
+#include "store/Identity.h"
 #include "store/Password.h"
 #include "store/windows/YQ_CreateNTZ.h"
 #include "store/windows/ZEB_Parol.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -105,6 +107,34 @@ TEST(BankProperties, ClearedLevelIsDroppedAndAFailedSaveChangesNothing)
     EXPECT_EQ(file.rows("SELECT NTZname, level3, date1 FROM RGBT"), QStringList{"Физика 7||2024-09-01"});
     EXPECT_EQ(file.rows("SELECT id1, id2, id3 FROM TestZad"), QStringList{"1|1|0"});
     EXPECT_EQ(file.number("SELECT count(*) FROM Level3"), 0);
+}
+
+TEST(BankProperties, KeepWhatWasTypedWhileAnotherProgramHoldsTheBank)
+{
+    TestBank file(FileKind::Bank);
+    User user;
+    const std::pair<const char*, QString> holds[] = {
+        {"BEGIN EXCLUSIVE", "Петров"}, {"BEGIN IMMEDIATE; UPDATE RGBT SET author = author", "Сидоров"}};
+    for (const auto& [hold, author] : holds) {
+        SCOPED_TRACE(hold);
+        user.expectWindow("YQ_CreateNTZ", [&](QWidget& window) {
+            type(window, "Txt_n(2)", author);
+            user.expectWindow("ZEB_Parol", [](QWidget& parol) { type(parol, "NewParol", "Сезам\n"); });
+            click(window, "CmdParol");
+            OtherProgram other(file.path());
+            other.run(hold);
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                user.expectMessage("открыта другим пользователем");
+                click(window, "CmdExit");
+                EXPECT_EQ(textOf(window, "Txt_n(2)"), author);
+            }
+            other.run("ROLLBACK");
+            click(window, "CmdExit");
+        });
+        EXPECT_TRUE(YQ_CreateNTZ::edit(nullptr, file.bank()));
+        EXPECT_EQ(file.rows("SELECT author FROM RGBT"), QStringList{author});
+        EXPECT_TRUE(passwordMatches(readIdentity(file.bank()).parol, "Сезам"));
+    }
 }
 
 TEST(PasswordWindow, GivesThreeAttempts)

@@ -19,7 +19,8 @@ using namespace ui;
 
 namespace {
 
-/// Swallows the next press of a mouse button, if that comes before the event loop runs again.
+/// Swallows the next press of a mouse button, or the second press of a double click, if that comes before
+/// the event loop runs again.
 class PressFilter : public QObject {
 public:
     PressFilter() : QObject(qApp)
@@ -31,7 +32,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::MouseButtonPress)
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
             return false;
         qApp->removeEventFilter(this);
         return true;

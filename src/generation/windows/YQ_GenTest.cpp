@@ -235,9 +235,13 @@ bool YQ_GenTest::finishRenaming()
     const QString name = TextRegim->text();
     if (!m_entry || !TextRegim->isEnabled() || name == m_regim.TestName)
         return true;
-    if (!RenameRegim(m_bank, m_regim.idTest, name)) {
+    // Each attempt that fails tells the author why, and the rename stays open for the next one.
+    bool renamed = false;
+    if (runCommand(this, [&] { renamed = RenameRegim(m_bank, m_regim.idTest, name); }) && !renamed) {
         TextRegim->setText(m_regim.TestName);
         ShowErrS(this, Coded::DuplicateName);
+    }
+    if (!renamed) {
         TextRegim->setFocus();
         return false;
     }
@@ -249,12 +253,8 @@ bool YQ_GenTest::finishRenaming()
 
 bool YQ_GenTest::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TextRegim && leavesControl(*event) && isVisible()) {
-        bool taken = false;
-        runCommand(this, [&] { taken = finishRenaming(); });
-        if (!taken)
-            dropClickBehind(*event);
-    }
+    if (watched == TextRegim && leavesControl(*event) && isVisible() && !finishRenaming())
+        dropClickBehind(*event);
     return Window::eventFilter(watched, event);
 }
 

@@ -46,7 +46,8 @@ private:
     void LoadRegim(QListWidgetItem* entry);
     void storeBeforeLeaving();
 
-    /// Takes a name that is being typed. False when it is refused, which the author has been told.
+    /// Takes a name that is being typed. False when it is refused or cannot be stored, which the author has
+    /// been told; the name box then has the focus again, with the typed name unless another test bears it.
     bool finishRenaming();
 
     Bank& m_bank;
