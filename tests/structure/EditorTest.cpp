@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace zeb::test {
@@ -235,6 +236,46 @@ TEST_F(StructureEditor, TheClickThatEndsANameSelectsTheNodeClickedThoughTheRowsM
         }
     });
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы", "Призмы"));
+}
+
+TEST_F(StructureEditor, TheClickThatEndsANameOpensTheClosedNodeThatWasUnderThePointer)
+{
+    edit([&](const Editor& editor) {
+        const auto closed = [&] { return editor.tree.nodes().indexOf(optics); };
+        QSignalSpy renames(&editor.tree, SIGNAL(renameRequested()));
+        const auto doubleClickText = [&] {
+            const QPoint place = editor.placeOf(optics) + QPoint(25, 0);
+            QCursor::setPos(editor.tree.viewport()->mapToGlobal(place));
+            QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+            QTest::mouseDClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+            QTest::mouseRelease(editor.tree.viewport(), Qt::LeftButton, {}, place);
+        };
+        const auto clickArrow = [&] {
+            const QRect row = editor.tree.visualRect(closed());
+            const QPoint place(row.left() - editor.tree.indentation() / 2, row.center().y());
+            QCursor::setPos(editor.tree.viewport()->mapToGlobal(place));
+            QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+        };
+        // «Атом» moves «Оптика» a row down, «Азот» leaves it there, and «Пусто» moves it back up.
+        const std::tuple<QString, std::function<void()>, NodeId> clicks[] = {
+            {"Атом", doubleClickText, optics},
+            {"Азот", doubleClickText, optics},
+            {"Пусто", clickArrow, empty}};
+        for (const auto& [name, end, selected] : clicks) {
+            editor.clickNode(empty);
+            editor.tree.collapse(closed());
+            click(editor.window, "MnuMore1(3)");
+            type(editor.window, "TxtName", name);
+            end();
+            EXPECT_EQ(file.rows("SELECT name FROM Level1 WHERE id1 = " + QString::number(empty.at(1))),
+                      QStringList{name});
+            EXPECT_EQ(editor.shownAsSelected(), selected) << name;
+            EXPECT_EQ(current(), selected) << name;
+            EXPECT_TRUE(editor.tree.isExpanded(closed())) << name;
+            EXPECT_FALSE(renames.wait(2 * QApplication::doubleClickInterval())) << name;
+            EXPECT_FALSE(isVisible(editor.window, "TxtName")) << name;
+        }
+    });
 }
 
 TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalseFigures)
