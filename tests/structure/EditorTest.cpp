@@ -316,6 +316,42 @@ TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalse
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));
 }
 
+TEST_F(StructureEditor, ANewNodeLeftWithoutANameAsksNothingOfAHeldBank)
+{
+    const auto clickAt = [](const Editor& editor, QPoint place) {
+        QCursor::setPos(editor.tree.viewport()->mapToGlobal(place));
+        QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+    };
+    const std::tuple<const char*, QString, std::function<void(const Editor&)>> ways[] = {
+        {"Esc", "Волны", [](const Editor& editor) { press(editor.window, Qt::Key_Escape); }},
+        {"Enter", "", [](const Editor& editor) { press(editor.window, Qt::Key_Return); }},
+        {"blanks", "  \n", [](const Editor&) {}},
+        {"a click on the parent", "", [&](const Editor& editor) { editor.clickNode(optics); }},
+        {"a click below the nodes", "",
+         [&](const Editor& editor) { clickAt(editor, editor.placeOf(empty) + QPoint(0, 100)); }},
+        {"closing the window", "", [](const Editor& editor) { editor.window.close(); }}};
+    for (const auto& [way, name, leave] : ways) {
+        edit([&](const Editor& editor) {
+            editor.clickNode(optics);
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            click(editor.window, "MnuMore2(1)");
+            type(editor.window, "TxtName", name);
+            leave(editor);
+            if (!editor.window.isVisible())
+                return;
+            EXPECT_EQ(editor.shownAsSelected(), optics) << way;
+            EXPECT_EQ(current(), optics) << way;
+            EXPECT_EQ(editor.tree.nodes().rowCount(editor.tree.nodes().indexOf(optics)), 1) << way;
+            EXPECT_EQ(editor.listed(), "а б") << way;
+            EXPECT_EQ(editor.texts({"LabelNode", "LabelItogo", "LabelPr"}), "2|3|67%") << way;
+            EXPECT_EQ(editor.menus(), "01245") << way;
+        });
+        EXPECT_EQ(current(), optics) << way;
+    }
+    EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));
+}
+
 TEST_F(StructureEditor, TellsOnceThatAnotherProgramHoldsTheBank)
 {
     edit([&](const Editor& editor) {
