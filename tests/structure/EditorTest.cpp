@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace zeb::test {
@@ -237,6 +238,46 @@ TEST_F(StructureEditor, TheClickThatEndsANameSelectsTheNodeClickedThoughTheRowsM
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы", "Призмы"));
 }
 
+TEST_F(StructureEditor, TheClickThatEndsANameOpensTheClosedNodeThatWasUnderThePointer)
+{
+    edit([&](const Editor& editor) {
+        const auto closed = [&] { return editor.tree.nodes().indexOf(optics); };
+        QSignalSpy renames(&editor.tree, SIGNAL(renameRequested()));
+        const auto doubleClickText = [&] {
+            const QPoint place = editor.placeOf(optics) + QPoint(25, 0);
+            QCursor::setPos(editor.tree.viewport()->mapToGlobal(place));
+            QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+            QTest::mouseDClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+            QTest::mouseRelease(editor.tree.viewport(), Qt::LeftButton, {}, place);
+        };
+        const auto clickArrow = [&] {
+            const QRect row = editor.tree.visualRect(closed());
+            const QPoint place(row.left() - editor.tree.indentation() / 2, row.center().y());
+            QCursor::setPos(editor.tree.viewport()->mapToGlobal(place));
+            QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+        };
+        // «Атом» moves «Оптика» a row down, «Азот» leaves it there, and «Пусто» moves it back up.
+        const std::tuple<QString, std::function<void()>, NodeId> clicks[] = {
+            {"Атом", doubleClickText, optics},
+            {"Азот", doubleClickText, optics},
+            {"Пусто", clickArrow, empty}};
+        for (const auto& [name, end, selected] : clicks) {
+            editor.clickNode(empty);
+            editor.tree.collapse(closed());
+            click(editor.window, "MnuMore1(3)");
+            type(editor.window, "TxtName", name);
+            end();
+            EXPECT_EQ(file.rows("SELECT name FROM Level1 WHERE id1 = " + QString::number(empty.at(1))),
+                      QStringList{name});
+            EXPECT_EQ(editor.shownAsSelected(), selected) << name;
+            EXPECT_EQ(current(), selected) << name;
+            EXPECT_TRUE(editor.tree.isExpanded(closed())) << name;
+            EXPECT_FALSE(renames.wait(2 * QApplication::doubleClickInterval())) << name;
+            EXPECT_FALSE(isVisible(editor.window, "TxtName")) << name;
+        }
+    });
+}
+
 TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalseFigures)
 {
     edit([&](const Editor& editor) {
@@ -272,6 +313,42 @@ TEST_F(StructureEditor, ANodeRefusedWhileAnotherProgramHoldsTheBankLeavesNoFalse
             }
         }
     });
+    EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));
+}
+
+TEST_F(StructureEditor, ANewNodeLeftWithoutANameAsksNothingOfAHeldBank)
+{
+    const auto clickAt = [](const Editor& editor, QPoint place) {
+        QCursor::setPos(editor.tree.viewport()->mapToGlobal(place));
+        QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, place);
+    };
+    const std::tuple<const char*, QString, std::function<void(const Editor&)>> ways[] = {
+        {"Esc", "Волны", [](const Editor& editor) { press(editor.window, Qt::Key_Escape); }},
+        {"Enter", "", [](const Editor& editor) { press(editor.window, Qt::Key_Return); }},
+        {"blanks", "  \n", [](const Editor&) {}},
+        {"a click on the parent", "", [&](const Editor& editor) { editor.clickNode(optics); }},
+        {"a click below the nodes", "",
+         [&](const Editor& editor) { clickAt(editor, editor.placeOf(empty) + QPoint(0, 100)); }},
+        {"closing the window", "", [](const Editor& editor) { editor.window.close(); }}};
+    for (const auto& [way, name, leave] : ways) {
+        edit([&](const Editor& editor) {
+            editor.clickNode(optics);
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            click(editor.window, "MnuMore2(1)");
+            type(editor.window, "TxtName", name);
+            leave(editor);
+            if (!editor.window.isVisible())
+                return;
+            EXPECT_EQ(editor.shownAsSelected(), optics) << way;
+            EXPECT_EQ(current(), optics) << way;
+            EXPECT_EQ(editor.tree.nodes().rowCount(editor.tree.nodes().indexOf(optics)), 1) << way;
+            EXPECT_EQ(editor.listed(), "а б") << way;
+            EXPECT_EQ(editor.texts({"LabelNode", "LabelItogo", "LabelPr"}), "2|3|67%") << way;
+            EXPECT_EQ(editor.menus(), "01245") << way;
+        });
+        EXPECT_EQ(current(), optics) << way;
+    }
     EXPECT_THAT(file.rows("SELECT name FROM Level2"), ElementsAre("Линзы"));
 }
 

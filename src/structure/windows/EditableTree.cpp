@@ -61,11 +61,17 @@ bool EditableTree::eventFilter(QObject* object, QEvent* event)
     if (ui::leavesControl(*event) && QApplication::focusWidget() == this &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
         // A click here ends the name. Storing it may move the rows, so the click is for the node that was
-        // under the pointer; the press that follows at once takes it, or nothing does.
-        const QModelIndex clicked = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+        // under the pointer; the press that follows at once is that click, or no press is.
+        const QModelIndex under = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
         const std::optional<NodeId> node =
-            clicked.isValid() ? std::optional(nodes().nodeAt(clicked)) : std::nullopt;
-        m_nameEndedByClick = NameEndedByClick{.node = node, .stored = m_editor->commit()};
+            under.isValid() ? std::optional(nodes().nodeAt(under)) : std::nullopt;
+        const QPoint before = visualRect(under).topLeft();
+        ClickAfterName click;
+        if (m_editor->commit() && node) {
+            if (const QRect after = visualRect(nodes().indexOf(*node)); after.isValid())
+                click.moved = after.topLeft() - before;
+        }
+        m_nameEndedByClick = click;
         QMetaObject::invokeMethod(
             this, [this] { m_nameEndedByClick.reset(); }, Qt::QueuedConnection);
         return false;
@@ -99,21 +105,36 @@ void EditableTree::keyPressEvent(QKeyEvent* event)
 
 void EditableTree::mousePressEvent(QMouseEvent* event)
 {
-    m_renameDelay.stop();
-    const bool hadFocus = !std::exchange(m_clickBringsFocus, false);
-    if (const auto ended = std::exchange(m_nameEndedByClick, std::nullopt)) {
-        // A name that cannot be stored ends the author's command with its one refusal: nothing is selected.
-        if (ended->stored && ended->node && nodes().indexOf(*ended->node).isValid() &&
-            event->button() == Qt::LeftButton && m_otherEditsEnded())
-            select(*ended->node);
-        return;
+    if (!m_placing) { // not a double click that the tree takes for another press
+        m_renameDelay.stop();
+        m_click = std::exchange(m_nameEndedByClick, std::nullopt);
     }
-    // An edit that could not be stored takes the focus back, and its node stays selected.
-    const bool selects =
-        event->button() == Qt::LeftButton && window()->focusWidget() == this && m_otherEditsEnded();
-    m_pressedOnSelectedText = selects && hadFocus && textRect(currentIndex()).contains(event->pos());
-    if (selects)
-        StructureView::mousePressEvent(event);
+    const bool hadFocus = !std::exchange(m_clickBringsFocus, false);
+    forClick(event, [&](QMouseEvent* placed) {
+        // An edit that could not be stored takes the focus back, and its node stays selected.
+        const bool selects =
+            placed->button() == Qt::LeftButton && window()->focusWidget() == this && m_otherEditsEnded();
+        m_pressedOnSelectedText = selects && hadFocus && textRect(currentIndex()).contains(placed->pos());
+        if (selects)
+            StructureView::mousePressEvent(placed);
+    });
+}
+
+void EditableTree::forClick(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handle)
+{
+    if (!m_click || m_placing)
+        return handle(event);
+    if (!m_click->moved) // a name that cannot be stored ends the author's command with its one refusal
+        return;
+    const QPointF by = *m_click->moved;
+    QMouseEvent placed(event->type(), event->position() + by, event->scenePosition() + by,
+                       event->globalPosition() + by, event->button(), event->buttons(), event->modifiers(),
+                       event->pointingDevice());
+    placed.setTimestamp(event->timestamp());
+    m_placing = true;
+    handle(&placed);
+    m_placing = false;
+    event->setAccepted(placed.isAccepted());
 }
 
 void EditableTree::mouseMoveEvent(QMouseEvent*)
@@ -123,24 +144,30 @@ void EditableTree::mouseMoveEvent(QMouseEvent*)
 
 void EditableTree::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        StructureView::mouseReleaseEvent(event);
-    if (std::exchange(m_pressedOnSelectedText, false))
-        m_renameDelay.start(QApplication::doubleClickInterval());
+    forClick(event, [this](QMouseEvent* placed) {
+        if (placed->button() == Qt::LeftButton)
+            StructureView::mouseReleaseEvent(placed);
+        if (std::exchange(m_pressedOnSelectedText, false))
+            m_renameDelay.start(QApplication::doubleClickInterval());
+    });
 }
 
 void EditableTree::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_renameDelay.stop();
-    if (event->button() == Qt::LeftButton)
-        StructureView::mouseDoubleClickEvent(event);
+    forClick(event, [this](QMouseEvent* placed) {
+        if (placed->button() == Qt::LeftButton)
+            StructureView::mouseDoubleClickEvent(placed);
+    });
 }
 
 void EditableTree::contextMenuEvent(QContextMenuEvent* event)
 {
     const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
     const QPoint place = byKey ? textRect(currentIndex()).center() : event->pos();
-    if (const QModelIndex index = indexAt(place); index.isValid())
+    // The menu is for the node that was under the pointer when the click ended a name.
+    const QPoint moved = !byKey && m_click ? m_click->moved.value_or(QPoint()) : QPoint();
+    if (const QModelIndex index = indexAt(place + moved); index.isValid())
         emit menuRequested(nodes().nodeAt(index), viewport()->mapToGlobal(place));
 }
 

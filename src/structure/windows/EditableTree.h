@@ -59,17 +59,24 @@ private:
     /// Shows a row as selected, or without one the current row, which stays what it is.
     void highlight(const QModelIndex& index);
 
+    /// Hands the event of the present click on to `handle`, placed where storing a name has moved the node
+    /// that was under the pointer; nothing for a click that is for nothing.
+    void forClick(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handle);
+
     ui::CellEditor* m_editor;
     std::function<bool()> m_otherEditsEnded = [] { return true; };
     QTimer m_renameDelay;
     bool m_clickBringsFocus = false;
     bool m_pressedOnSelectedText = false;
-    /// The click that has just ended a name edit by taking the focus.
-    struct NameEndedByClick {
-        std::optional<NodeId> node; ///< the node under the pointer before the name was stored
-        bool stored = false;
+    /// A click that ends a name edit by taking the focus is for the node that was under the pointer, which
+    /// storing the name may have moved this far; it is for nothing when the name could not be stored, or
+    /// no node was there.
+    struct ClickAfterName {
+        std::optional<QPoint> moved;
     };
-    std::optional<NameEndedByClick> m_nameEndedByClick;
+    std::optional<ClickAfterName> m_nameEndedByClick; ///< until the press that follows at once
+    std::optional<ClickAfterName> m_click; ///< for that press, its release and a double click after it
+    bool m_placing = false;
 };
 
 } // namespace zeb

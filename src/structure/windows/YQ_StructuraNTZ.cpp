@@ -1,6 +1,7 @@
 #include "structure/windows/YQ_StructuraNTZ.h"
 
 #include "authoring/windows/Wizard.h"
+#include "base/Text.h"
 #include "store/ItemForm.h"
 #include "store/Items.h"
 #include "store/windows/YQ_CreateNTZ.h"
@@ -198,17 +199,23 @@ void YQ_StructuraNTZ::DoLevelMenu(int level, NodeCommand command)
 
 void YQ_StructuraNTZ::addNode(int level)
 {
-    m_bank.CurrentNodeIds = m_bank.CurrentNodeIds.ancestor(level - 1);
-    const NodeId unsaved = m_bank.CurrentNodeIds.child(kUnsavedId);
+    const NodeId parent = m_bank.CurrentNodeIds.ancestor(level - 1);
+    // The list goes on showing the selected node's items: the parent's, unless a sibling is being added.
+    const ItemsOfParent listed = parent == m_bank.CurrentNodeIds ? ItemsOfParent::Shown : ItemsOfParent::Read;
+    m_bank.CurrentNodeIds = parent;
+    const NodeId unsaved = parent.child(kUnsavedId);
     trvNTZ->nodes().insertNode(unsaved, {});
     trvNTZ->selectQuietly(unsaved);
-    trvNTZ->editName([this, unsaved](const QString& name) { nameNewNode(unsaved, name); });
+    trvNTZ->editName([this, unsaved, listed](const QString& name) { nameNewNode(unsaved, name, listed); });
     PctComment->setText({});
     EnableMenus();
 }
 
-void YQ_StructuraNTZ::nameNewNode(NodeId unsaved, const QString& name)
+void YQ_StructuraNTZ::nameNewNode(NodeId unsaved, const QString& name, ItemsOfParent listed)
 {
+    // A node left without a name asks nothing of the bank, which another program may hold.
+    if (isBlank(name))
+        return removeFromTree(unsaved, listed);
     std::optional<NodeId> added;
     try {
         added = AddLevelNode(m_bank, unsaved.parent(), name);
@@ -263,7 +270,8 @@ void YQ_StructuraNTZ::removeFromTree(NodeId node, ItemsOfParent items)
     } else {
         showPath(parent);
         selectNode(parent);
-        PctTZ->showNothing(); // until a click on the node reads them
+        if (items == ItemsOfParent::LeftUnread)
+            PctTZ->showNothing(); // until a click on the node reads them
         EnableMenus();
     }
     trvNTZ->setFocus();

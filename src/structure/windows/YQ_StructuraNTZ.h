@@ -41,11 +41,13 @@ private:
     void EnableMenus();
 
     void DoLevelMenu(int level, NodeCommand command);
+    /// Whether the parent's items are read again, or left unread, or stay as the list shows them.
+    enum class ItemsOfParent { Read, LeftUnread, Shown };
     void addNode(int level);
-    void nameNewNode(NodeId unsaved, const QString& name);
+    /// `listed` is for a node left without a name.
+    void nameNewNode(NodeId unsaved, const QString& name, ItemsOfParent listed);
     void renameNode();
     void deleteNode();
-    enum class ItemsOfParent { Read, LeftUnread };
     /// Selects the parent of the node and makes it current.
     void removeFromTree(NodeId node, ItemsOfParent items);
     void EditComment();
