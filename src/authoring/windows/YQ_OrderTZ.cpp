@@ -114,8 +114,10 @@ void YQ_OrderTZ::DelOrderElement()
 
 void YQ_OrderTZ::moveElement(int from, int to)
 {
-    m_elements.move(from, to);
-    showElements(to);
+    if (from != to) { // a click shows nothing new, nor asks the bank again for what it could not read
+        m_elements.move(from, to);
+        showElements(to);
+    }
     if (tipTZ() == kTextsForm)
         ElementText->setFocus();
 }
