@@ -28,9 +28,6 @@ public:
     /// Empties the view without reading; the next BindOleData reads the object again.
     void forget() { blank(m_id); }
 
-    /// Whether the object on show has a picture that could not be read.
-    bool isUnread() const { return m_unread; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -41,7 +38,7 @@ private:
 
     const Bank& m_bank;
     ObjectId m_id = 0;
-    bool m_unread = false;
+    bool m_unread = false; ///< the picture of `m_id` could not be read
 };
 
 } // namespace zeb

@@ -114,7 +114,7 @@ void YQ_OrderTZ::DelOrderElement()
 
 void YQ_OrderTZ::moveElement(int from, int to)
 {
-    if (from != to) { // a click shows nothing new, nor asks the bank again for what it could not read
+    if (from != to) { // a click has shown its element already, and must not ask the bank for it again
         m_elements.move(from, to);
         showElements(to);
     }
