@@ -1,6 +1,7 @@
 #include "authoring/windows/YQ_VstavkaOLE.h"
 #include "objects/windows/ObjectContainer.h"
 #include "store/Objects.h"
+#include "support/OtherProgram.h"
 #include "support/TestBank.h"
 #include "support/User.h"
 
@@ -73,6 +74,25 @@ TEST_F(OleLibrary, AnEmptyOneStartsAnInsertionWhichCountsOnlyWhenItSucceeds)
     EXPECT_EQ(colorOf(1), QColor(Qt::blue));
     EXPECT_EQ(file.number("SELECT NoTemp FROM OLE"), 0);
     EXPECT_EQ(desktop.opened, "");
+}
+
+TEST_F(OleLibrary, ReadsAnObjectThatCouldNotBeReadAgainBeforeTakingItForNone)
+{
+    file.addPicture();
+    file.addPicture(Qt::blue);
+    EXPECT_EQ(pick(0,
+                   [&](QWidget& window) {
+                       OtherProgram other(file.path());
+                       other.run("BEGIN EXCLUSIVE");
+                       for (const char* attempt : {"OleNext", "MnuOleInsert(10)"}) {
+                           user.expectMessage("открыта другим пользователем");
+                           click(window, attempt);
+                       }
+                       EXPECT_TRUE(window.isVisible());
+                       other.run("COMMIT");
+                       click(window, "MnuOleInsert(10)");
+                   }),
+              2);
 }
 
 TEST_F(OleLibrary, IsBrowsedAndHandsBackWhatItsExitsSay)

@@ -354,6 +354,8 @@ TEST_F(Wizard, APairWhosePicturesCannotBeReadShowsNone)
             drag(editor, "ParaList", 1, 1);
             EXPECT_EQ(shown(), "--");
         }
+        drag(editor, "ParaList", 1, 1); // the same pair
+        EXPECT_EQ(shown(), "++");
         drag(editor, "ParaList", 0, 0);
         drag(editor, "ParaList", 1, 1);
         EXPECT_EQ(shown(), "++");
@@ -374,6 +376,104 @@ TEST_F(Wizard, AnElementWhosePictureCannotBeReadIsNamedAboveItsEmptyView)
             EXPECT_EQ(textOf(editor, "LblNumberInOrder"), "1-ый Элемент в правильном порядке ");
             EXPECT_TRUE(child<ObjectPreview>(editor, "ElementOle").picture().isEmpty());
         }
+        abandon(editor);
+    });
+}
+
+TEST_F(Wizard, AClickOnAnElementWhosePictureCouldNotBeReadReadsItAgain)
+{
+    const ItemId id = file.addItem({.tipTZ = 12, .answers = {"1", "2", "3"}});
+    edit(id, 12, [&](QWidget& editor) {
+        const auto& view = child<ObjectPreview>(editor, "ElementOle");
+        drag(editor, "ElementList", 2, 2);
+        {
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            // Each attempt to see an element says once why it cannot.
+            const std::tuple<const char*, std::function<void()>, const char*> attempts[] = {
+                {"Home", [&] { press(editor, Qt::Key_Home); }, "1-ый"},
+                {"a click on another element", [&] { drag(editor, "ElementList", 1, 1); }, "2-ой"},
+                {"a click on the same element", [&] { drag(editor, "ElementList", 1, 1); }, "2-ой"},
+                {"the same click again", [&] { drag(editor, "ElementList", 1, 1); }, "2-ой"}};
+            for (const auto& [attempt, run, place] : attempts) {
+                user.expectMessage("открыта другим пользователем");
+                run();
+                EXPECT_EQ(textOf(editor, "LblNumberInOrder"),
+                          QString(place) + " Элемент в правильном порядке ")
+                    << attempt;
+                EXPECT_TRUE(view.picture().isEmpty()) << attempt;
+            }
+        }
+        drag(editor, "ElementList", 1, 1);
+        EXPECT_EQ(view.picture().image().pixelColor(0, 0), QColor(Qt::green));
+        abandon(editor);
+    });
+}
+
+TEST_F(Wizard, KeepsAnObjectChosenJustBeforeAnotherProgramHeldTheBank)
+{
+    struct Case {
+        Sketch item;
+        const char* button; ///< that opens the library
+        const char* view;   ///< where the chosen object shows
+        std::function<void(QWidget& editor)> showAgain;
+    };
+    const Case cases[] = {{{.tipTZ = 2, .content = "1"},
+                           "CmdInsObj",
+                           "ElementOle",
+                           [](QWidget& editor) { clickEach(editor, "Go4 GoBack3"); }},
+                          {{.tipTZ = 6, .content = "1", .answers = {"1", "2"}},
+                           "CmdInsertObj",
+                           "Prosmotr",
+                           [](QWidget& editor) { drag(editor, "otvetEtalonObj", 2, 2); }},
+                          {{.tipTZ = 12, .answers = {"1", "2", "1"}},
+                           "CmdInsElement",
+                           "ElementOle",
+                           [](QWidget& editor) { drag(editor, "ElementList", 1, 1); }},
+                          {{.tipTZ = 22, .answers = {"1", "2"}, .seconds = {"2", "1"}},
+                           "CmdInsObject(0)",
+                           "ElementOle(0)",
+                           [](QWidget& editor) { drag(editor, "ParaList", 0, 0); }}};
+    for (const Case& each : cases) {
+        const int tipTZ = each.item.tipTZ;
+        edit(file.addItem(each.item), tipTZ, [&](QWidget& editor) {
+            if (tipTZ == 6)
+                click(editor, "Go4");
+            OtherProgram other(file.path());
+            user.expectWindow("YQ_VstavkaOLE", [&](QWidget& library) {
+                user.expectPrompt("3");
+                click(library, "MnuOleInsert(2)");
+                other.run("BEGIN EXCLUSIVE");
+                click(library, "MnuOleInsert(10)");
+            });
+            user.expectMessage("открыта другим пользователем");
+            click(editor, each.button);
+            const auto& view = child<ObjectPreview>(editor, each.view);
+            EXPECT_TRUE(view.picture().isEmpty()) << tipTZ;
+            other.run("COMMIT");
+            each.showAgain(editor);
+            EXPECT_EQ(view.picture().image().pixelColor(0, 0), QColor(Qt::blue)) << tipTZ;
+            abandon(editor);
+        });
+    }
+}
+
+TEST_F(Wizard, AContentWhosePictureCouldNotBeReadIsReadAgainBeforeTheLayoutStep)
+{
+    edit(file.addItem({.tipTZ = 2, .content = "1"}), 2, [&](QWidget& editor) {
+        OtherProgram other(file.path());
+        user.expectWindow("YQ_VstavkaOLE", [&](QWidget& library) {
+            other.run("BEGIN EXCLUSIVE");
+            click(library, "MnuOleInsert(10)");
+        });
+        user.expectMessage("открыта другим пользователем");
+        click(editor, "CmdInsObj");
+        // The content is not said to be missing.
+        user.expectMessage("открыта другим пользователем");
+        clickEach(editor, "Go4 Go5 Go6");
+        other.run("COMMIT");
+        layOut(editor);
+        EXPECT_TRUE(isEnabled(editor, "CmdSave"));
         abandon(editor);
     });
 }

@@ -10,7 +10,6 @@ EntryList::EntryList(const QString& name)
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListWidget::itemSelectionChanged, this, &EntryList::chosen);
-    connect(this, &QListWidget::itemClicked, this, &EntryList::chosen);
 }
 
 int EntryList::selected() const
@@ -53,6 +52,9 @@ void EntryList::keyPressEvent(QKeyEvent* event)
 
 void EntryList::mousePressEvent(QMouseEvent* event)
 {
+    const int pressed = indexAt(event->position().toPoint()).row();
+    m_pressedSelected =
+        event->button() == Qt::LeftButton && pressed >= 0 && pressed == selected() ? pressed : -1;
     QListWidget::mousePressEvent(event);
     if (!m_draggable || event->button() != Qt::LeftButton)
         return;
@@ -65,6 +67,10 @@ void EntryList::mouseReleaseEvent(QMouseEvent* event)
 {
     QListWidget::mouseReleaseEvent(event);
     viewport()->unsetCursor();
+    // A click that selects another entry has told so once already.
+    const int released = indexAt(event->position().toPoint()).row();
+    if (std::exchange(m_pressedSelected, -1) == released && released >= 0 && released == selected())
+        emit chosen();
     const int from = std::exchange(DragIndex, -1);
     if (from >= 0 && from < count() && selected() >= 0)
         emit dragged(from, selected());

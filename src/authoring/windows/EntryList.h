@@ -44,6 +44,7 @@ protected:
 
 private:
     bool m_draggable = false;
+    int m_pressedSelected = -1; ///< the entry that was selected when the left button went down on it
     int DragIndex = -1;
 };
 

@@ -119,9 +119,17 @@ void ItemEditor::focusStep()
 ObjectId ItemEditor::pickObject()
 {
     identObj = ShowOleLibrary(this, m_bank, identObj).value_or(0);
-    // The library may have changed or deleted an object that is on show.
-    for (ObjectPreview* preview : findChildren<ObjectPreview*>())
-        preview->reload();
+    // The library may have changed or deleted an object that is on show. A bank that can no longer be read
+    // must not cost the author the choice: a view that cannot be read is left empty, and the editor reads it
+    // again, and tells why it cannot, when it shows the choice. One view that cannot be read is enough to
+    // wait for.
+    bool readable = true;
+    for (ObjectPreview* preview : findChildren<ObjectPreview*>()) {
+        if (readable)
+            readable = preview->reloadQuietly();
+        else
+            preview->forget();
+    }
     return identObj;
 }
 

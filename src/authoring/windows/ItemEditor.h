@@ -60,7 +60,9 @@ protected:
     void stepBack();
     void focusStep();
 
-    /// Opens the object library on the object that was chosen last. Returns the choice, or 0.
+    /// Opens the object library on the object that was chosen last. Returns the choice, or 0. Views that
+    /// cannot be read afterwards are left empty: the caller binds the one on show again, with or without a
+    /// choice, which tells the author.
     ObjectId pickObject();
 
     /// A box for the text of a content or an element.

@@ -40,8 +40,8 @@ void ObjectAnswersPanel::addOption()
     if (const ObjectId id = m_chooseObject(); id > 0) {
         m_answers.addObject(id);
         showAnswers(list()->count());
-        showSelected();
     }
+    showSelected();
 }
 
 void ObjectAnswersPanel::removeOption()

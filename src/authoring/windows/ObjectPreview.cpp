@@ -1,5 +1,6 @@
 #include "authoring/windows/ObjectPreview.h"
 
+#include "base/Failure.h"
 #include "base/Numbers.h"
 #include "store/Objects.h"
 
@@ -15,13 +16,18 @@ ObjectPreview::ObjectPreview(const QString& name, const Bank& bank) : m_bank(ban
 void ObjectPreview::BindOleData(const QString& reference)
 {
     const ObjectId id = leadingInteger(reference);
-    if (id != m_id)
+    if (id != m_id || m_unread)
         showObject(id);
 }
 
-void ObjectPreview::reload()
+bool ObjectPreview::reloadQuietly()
 {
-    showObject(m_id);
+    try {
+        showObject(m_id);
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 void ObjectPreview::blank(const QString& reference)
@@ -32,6 +38,7 @@ void ObjectPreview::blank(const QString& reference)
 void ObjectPreview::blank(ObjectId id)
 {
     m_id = id;
+    m_unread = id != 0;
     setPicture({});
 }
 
@@ -41,6 +48,7 @@ void ObjectPreview::showObject(ObjectId id)
     blank(id);
     if (id != 0)
         setPicture(objectPicture(m_bank, id));
+    m_unread = false;
     fit();
 }
 

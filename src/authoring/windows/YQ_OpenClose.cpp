@@ -38,7 +38,11 @@ YQ_OpenClose::YQ_OpenClose(QWidget* parent, Bank& bank, const Draft& draft)
     addStep(m_answers);
 
     onClick(Go4, this, [this] { stepForward(); });
-    onClick(m_answers->backButton(), this, [this] { stepBack(); });
+    onClick(m_answers->backButton(), this, [this] {
+        stepBack();
+        if (ElementOle) // its picture may have been left unread while the answers were on show
+            ElementOle->BindOleData(m_contentObject);
+    });
     onClick(m_answers->forwardButton(), this, [this] { stepForward(); });
 }
 
@@ -67,11 +71,10 @@ void YQ_OpenClose::addObjectContent()
 
 void YQ_OpenClose::chooseContent()
 {
-    if (const ObjectId id = ChooseOle(); id > 0) {
+    if (const ObjectId id = ChooseOle(); id > 0)
         m_contentObject = QString::number(id);
-        ElementOle->BindOleData(m_contentObject);
-    }
     Go4->setEnabled(true);
+    ElementOle->BindOleData(m_contentObject);
 }
 
 /// The library opens on the content's object.
@@ -88,6 +91,9 @@ void YQ_OpenClose::activated()
 
 bool YQ_OpenClose::mayLayOut()
 {
+    // A content object whose picture could not be read is read again, not taken for a missing content.
+    if (ElementOle)
+        ElementOle->BindOleData(m_contentObject);
     const bool hasContent = !(ElementOle ? ElementOle->picture().isEmpty() : ElementText->text().isEmpty());
     const std::vector<Coded> faults = m_answers->answers().CheckOpenCloseTZ(hasContent);
     for (const Coded fault : faults)

@@ -114,8 +114,10 @@ void YQ_OrderTZ::DelOrderElement()
 
 void YQ_OrderTZ::moveElement(int from, int to)
 {
-    m_elements.move(from, to);
-    showElements(to);
+    if (from != to) { // a click has shown its element already, and must not ask the bank for it again
+        m_elements.move(from, to);
+        showElements(to);
+    }
     if (tipTZ() == kTextsForm)
         ElementText->setFocus();
 }

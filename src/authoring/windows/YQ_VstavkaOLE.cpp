@@ -77,6 +77,7 @@ private:
 
     void buildMenus(Purpose purpose);
     void showCurrent();
+    void readAgainIfUnread();
     void SetOleEditMode(std::optional<Pending> pending);
 
     void InsertNewOle();
@@ -95,6 +96,7 @@ private:
     ObjectLibrary m_library;
     ObjectId identObj;
     std::optional<Pending> m_pending; ///< nothing in browse mode
+    bool m_unread = false;            ///< the current object could not be read
 
     ObjectNavigator* DataOle = new ObjectNavigator(m_library);
     ObjectViewer* m_viewer = new ObjectViewer;
@@ -158,6 +160,7 @@ void YQ_VstavkaOLE::buildMenus(Purpose purpose)
     addMenuEntry(deletion, "MnuDeleteOle(2)", "Все неиспользуемые", this, [this] { deleteUnused(); });
     MnuOle->addSeparator();
     QAction* pick = item(10, "Выйти и сохранить", [this] {
+        readAgainIfUnread();
         leave(m_viewer->container()->picture().isEmpty() ? 0 : m_library.currentId());
     });
     pick->setVisible(purpose == Purpose::Pick);
@@ -182,8 +185,17 @@ void YQ_VstavkaOLE::showCurrent()
         item->setEnabled(any);
     m_viewer->container()->setVisible(any);
     m_viewer->showPicture({}); // a row that cannot be read must not pass for the one before it
+    m_unread = any;
     if (const auto object = m_library.currentObject())
         m_viewer->showPicture(ObjectPicture(*object));
+    m_unread = false;
+}
+
+void YQ_VstavkaOLE::readAgainIfUnread()
+{
+    // An object that could not be read is not taken for a row without one.
+    if (m_unread)
+        showCurrent();
 }
 
 void YQ_VstavkaOLE::SetOleEditMode(std::optional<Pending> pending)
@@ -214,6 +226,7 @@ void YQ_VstavkaOLE::InsertNewOle()
 
 void YQ_VstavkaOLE::ChangeOle()
 {
+    readAgainIfUnread();
     if (!ConfirmSharedOleChange(this, m_library))
         return;
     const ObjectPicture picture = m_viewer->container()->picture();
