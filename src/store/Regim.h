@@ -66,8 +66,8 @@ struct TestNode {
 std::vector<TestNode> readTreeTest(const Bank& bank, TestId id);
 
 /// Carries the rows of every test up from the nodes of a level that is dropped to the nodes above them, as
-/// its items go. Rows of one test that then name one node become one: the sum of their counts, the first of
-/// their places.
+/// its items go. Rows of one test that then name one node become one: the sum of their counts, the smallest
+/// of their places.
 void liftTreeTest(Bank& bank, int level);
 
 } // namespace zeb
