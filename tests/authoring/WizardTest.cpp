@@ -410,6 +410,28 @@ TEST_F(Wizard, AClickOnAnElementWhosePictureCouldNotBeReadReadsItAgain)
     });
 }
 
+TEST_F(Wizard, AMessageThatAPressBringsUpEndsTheDrag)
+{
+    const ItemId id = file.addItem({.tipTZ = 12, .answers = {"1", "2", "3"}});
+    edit(id, 12, [&](QWidget& editor) {
+        auto& list = child<EntryList>(editor, "ElementList");
+        const auto centre = [&](int place) { return list.visualItemRect(list.item(place)).center(); };
+        {
+            OtherProgram other(file.path());
+            other.run("BEGIN EXCLUSIVE");
+            user.expectMessage("открыта другим пользователем");
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, centre(1));
+        }
+        // The release went to the message: the pointer says nothing is under way, and nothing moves.
+        EXPECT_FALSE(list.viewport()->testAttribute(Qt::WA_SetCursor));
+        QTest::mouseMove(list.viewport(), centre(2));
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, centre(2));
+        EXPECT_EQ(child<ObjectPreview>(editor, "ElementOle").picture().image().pixelColor(0, 0),
+                  QColor(Qt::blue));
+        abandon(editor);
+    });
+}
+
 TEST_F(Wizard, KeepsAnObjectChosenJustBeforeAnotherProgramHeldTheBank)
 {
     struct Case {

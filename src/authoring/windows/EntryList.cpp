@@ -55,8 +55,9 @@ void EntryList::mousePressEvent(QMouseEvent* event)
     const int pressed = indexAt(event->position().toPoint()).row();
     m_pressedSelected =
         event->button() == Qt::LeftButton && pressed >= 0 && pressed == selected() ? pressed : -1;
+    m_pressLeftList = false;
     QListWidget::mousePressEvent(event);
-    if (!m_draggable || event->button() != Qt::LeftButton)
+    if (!m_draggable || event->button() != Qt::LeftButton || m_pressLeftList)
         return;
     DragIndex = indexAt(event->position().toPoint()).row();
     if (DragIndex >= 0)
@@ -74,6 +75,20 @@ void EntryList::mouseReleaseEvent(QMouseEvent* event)
     const int from = std::exchange(DragIndex, -1);
     if (from >= 0 && from < count() && selected() >= 0)
         emit dragged(from, selected());
+}
+
+void EntryList::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    // A message that the press or the drag has brought up takes the release of the button with it.
+    m_pressLeftList = true;
+    endDrag();
+}
+
+void EntryList::endDrag()
+{
+    DragIndex = -1;
+    viewport()->unsetCursor();
 }
 
 } // namespace zeb

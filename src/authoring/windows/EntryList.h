@@ -41,10 +41,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void endDrag();
+
     bool m_draggable = false;
-    int m_pressedSelected = -1; ///< the entry that was selected when the left button went down on it
+    int m_pressedSelected = -1;   ///< the entry that was selected when the left button went down on it
+    bool m_pressLeftList = false; ///< the focus has gone elsewhere since the button went down
     int DragIndex = -1;
 };
 
